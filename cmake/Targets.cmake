@@ -1,0 +1,35 @@
+set(SG_ASSET_DIR ${PROJECT_BINARY_DIR}/assets)
+
+# The sources below a folder, without the main.cpp of its program.
+function(sg_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# sg_library(<target> <folder> [PUBLIC libraries...] [PRIVATE libraries...])
+function(sg_library target folder)
+    sg_sources(sources ${folder})
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/Classes)
+    if(ARGN)
+        target_link_libraries(${target} ${ARGN})
+    endif()
+endfunction()
+
+# sg_tests(<folder> libraries...) builds <folder>_tests; each of its tests runs in a process of its own.
+function(sg_tests folder)
+    sg_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    string(REPLACE "/" "_" name ${folder})
+    add_executable(${name}_tests ${sources})
+    target_link_libraries(${name}_tests PRIVATE ${ARGN} test_support GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES)
+endfunction()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files;
+
+/// One music track and any number of effects. Without a sound device it keeps its books and stays silent.
+class Audio {
+public:
+    Audio(Files& assets, bool openDevice);
+    ~Audio();
+
+    void preloadMusic(const std::string& name);
+    void playMusic(const std::string& name, bool loop = true);
+    void pauseMusic();
+    void resumeMusic();
+    void stopMusic();
+    /// 0 to 1.
+    void setMusicVolume(float volume);
+
+    void preloadEffect(const std::string& name);
+    void playEffect(const std::string& name);
+    void stopAllEffects();
+    /// 0 to 1.
+    void setEffectsVolume(float volume);
+
+    /// The track that can be heard now.
+    std::optional<std::string> playingMusic() const;
+    /// The effects played since the last call; only the latest few hundred are kept.
+    std::vector<std::string> takePlayedEffects();
+
+private:
+    class Device;
+
+    bool exists(const std::string& name);
+
+    Files& m_assets;
+    std::unique_ptr<Device> m_device;
+    std::optional<std::string> m_music;
+    bool m_musicPaused = false;
+    std::vector<std::string> m_played;
+};
+
+/// The running engine's sound.
+Audio& audio();
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / "stonegenerals-XXXXXX") {
+    if (!mkdtemp(m_path.data()))
+        throw std::runtime_error("cannot create " + m_path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
