@@ -106,6 +106,8 @@ struct Floor {
     // Null when there is no such room.
     const Room* room(int number) const;
     int staminaCost(const Room& room) const;
+    // A weekly floor can always be entered, but its drops are raised only on its days, by local time.
+    bool isEventDay(std::int64_t now) const;
     int dropPercent(const MonsterKind& monster, std::int64_t now) const;
 };
 
@@ -132,6 +134,8 @@ struct Common {
     std::string drawNoticePage;
     std::string helpPage;
     std::string aboutPage;
+    std::string pushMessage;
+    int pushSeconds = 0;
 };
 
 struct Tutorial {
@@ -199,7 +203,7 @@ std::string monsterKey(int id);
 std::string floorKindKey(FloorKind kind);
 
 // The body of a configuration reply. `held` maps a section's name to the version that the device has, and may hold
-// other pairs too; a section that is current is left out.
+// other pairs too; a section that is current is left out. The player's own "help_reward" is the caller's to add.
 Json::Value configuration(const std::map<std::string, std::string>& held, std::int64_t now);
 
 const Json::Value& languageBag();
