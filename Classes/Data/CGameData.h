@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Data/Protocol/RequestStatus.h"
+#include "Data/JsonReader.h"
 #include "Data/Records/Cards.h"
 #include "Data/Records/Dungeons.h"
 #include "Data/Records/Friends.h"
@@ -8,6 +8,7 @@
 #include "Data/Records/Pvp.h"
 #include "Data/Records/Rewards.h"
 #include "Data/Records/Shop.h"
+#include "Data/RequestStatus.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,9 +18,6 @@
 #include <string_view>
 #include <vector>
 
-namespace Json {
-class Value;
-}
 class GameData;
 class StoreListener;
 
@@ -58,11 +56,11 @@ public:
     /// None when the text is empty.
     std::optional<std::string> getErrMsg() const;
 
-    // Servers, realms and the language bag. A dictionary is replaced by the next reply of its kind.
+    // Servers, realms and the language bag. A `JsonReader` lasts until the next reply of its kind: do not keep it.
 
     bool GetnetServerURL();
     bool reqRealmInfo();
-    const Json::Value& getRealms() const;
+    JsonReader getRealms() const;
     /// The base URL of game-server requests.
     std::string Getnet() const;
     void Setnet(const std::string& serverUrl);
@@ -72,7 +70,7 @@ public:
     /// Shows the connecting dialog meanwhile.
     bool cfgRequest();
     bool reqLanVersion();
-    const Json::Value& GetLanVersion() const;
+    JsonReader GetLanVersion() const;
     void setLanguageBagVersion(float version);
     bool isUpdateLanguageBag();
     bool loadLanguageBag();
@@ -88,7 +86,7 @@ public:
     int getLoginType() const;
     /// True only on success.
     bool reqGetUCID(const std::string& platformSessionId);
-    const Json::Value& getUCPlayerDic() const;
+    JsonReader getUCPlayerDic() const;
     /// Asks for a session. This and the next three are never refused.
     void requestIndex(const std::optional<std::string>& inviteCode = std::nullopt);
     bool requestTemporaryCredential();
@@ -303,7 +301,7 @@ public:
     std::vector<CPrayInfo> getParyInfo() const;
     /// The size of the last card draw's "new_card": 7 members for one card, else the number of cards.
     int getGachaDicNums() const;
-    const Json::Value& getGachaDics() const;
+    JsonReader getGachaDics() const;
 
     // Shop and payment
 
@@ -322,7 +320,7 @@ public:
     /// True only on success.
     bool reqPayForBaoRuan(const std::string& price, const std::string& cardNumber, const std::string& cardPassword,
                           const std::string& productId, const std::string& channelId);
-    const Json::Value& getPayForBaoRuanDic() const;
+    JsonReader getPayForBaoRuanDic() const;
     /// These four are never refused, and true only on success.
     bool notifyPaySuccess(const std::string& orderId, int goodsId);
     bool notifyGooglePaySuccess(const std::string& orderId, int goodsId);
@@ -330,7 +328,7 @@ public:
     bool notifyMyCardSuccess();
     /// The address of the payment page; nothing is sent.
     std::string getTZPayforRequest();
-    const Json::Value& getTZPayforDic() const;
+    JsonReader getTZPayforDic() const;
     void addPurchaseValidItem(const std::string& orderId, int goodsNumber);
     /// Without an order id, every queued purchase.
     void removePurchaseValidItem(const std::optional<std::string>& orderId);
@@ -384,7 +382,7 @@ public:
     bool ActivityconsumeRewardXin(int activityId);
     bool PropShopconsumeReward(int activityId);
     bool getUserActivity();
-    const Json::Value& Get_UserActivity() const;
+    JsonReader Get_UserActivity() const;
     /// Not a request: whether the user-activity reply's "paid" + `key` is set.
     bool getActivityDic(const std::string& key) const;
     bool reqSthStartHero();
