@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+struct Body;
 struct Pair;
 struct Request;
+struct Route;
 
 /// The one object that speaks to the servers. Every request runs to its end inside the call, on the calling thread,
 /// and returns true when it left the status at `kReqStatOk`. Screens reach it only through `CGameData`.
@@ -33,7 +35,7 @@ public:
     const std::string& getErrMsg() const { return m_errMsg; }
 
     /// Takes any bytes as the reply to a request of that kind, as the transport does after a transfer.
-    void procResponse(enReqType kind, std::string_view reply);
+    void procResponse(enReqType kind, std::string_view bytes);
 
     // Clocks, in seconds since 1970
     void setServerNow(int seconds);
@@ -285,26 +287,28 @@ private:
     bool send(const Request& request);
     void mark(enReqType kind);
     void renewMissingSession();
-    std::string urlOf(const Request& request) const;
-    std::string bodyOf(const Request& request) const;
+    std::string urlOf(const Route& route) const;
+    std::string bodyOf(const Route& route, const Body& body) const;
     std::string valueOf(const Pair& pair) const;
     bool connectWithReqType(const std::string& url, const std::string& body);
-    bool logResult() const;
+    void logResult() const;
 
     // Reply dispatch
     JsonReader dictionary(enReqType kind) const;
+    /// None when the reply is no object or its code cannot be used.
+    static std::optional<int> resultCodeOf(JsonReader reply);
     void setFormError();
-    void applyKindEffects(enReqType kind, Json::Value& reply, std::string_view bytes, bool accepted);
+    void applyKindEffects(enReqType kind, JsonReader reply);
     void applyPayment(JsonReader reply);
     void applyCoins(JsonReader reply);
-    void applyCommonTail(enReqType kind, JsonReader reply, int resultCode);
+    void applyCommonTail(enReqType kind, const Json::Value& root, int resultCode);
     void applyServerNow(JsonReader reply);
     void applyUserInfo(const Json::Value& userInfo);
     void applyTutorialState(JsonReader source);
 
     // Requests that read their own replies
-    bool parseOwnReply(const std::optional<std::string>& bytes, Json::Value& reply) const;
-    bool readOwnReply(const std::optional<std::string>& bytes, Json::Value& reply);
+    bool parseOwnReply(std::string_view bytes, Json::Value& reply) const;
+    bool takeOwnReply(const std::optional<std::string>& bytes, void (GameData::*apply)(JsonReader));
     void applySessionReply(JsonReader reply);
     void applyCredentialReply(JsonReader reply);
     void applyRefusal(JsonReader reply, int resultCode);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+/// How long a transfer may keep the game waiting.
+struct TransferLimits {
+    std::chrono::seconds connect{300};
+    /// Once connected, without a byte arriving.
+    std::chrono::seconds stall{30};
+    /// In all, so that a trickle ends too.
+    std::chrono::seconds total{600};
+};
+
+// Both block until the transfer has ended, and follow only http and https. They give the reply's body up to its first
+// zero byte, whatever the HTTP status, and nothing when the transfer failed or the body reached 819,200 bytes.
+
+std::optional<std::string> httpPost(const std::string& url, const std::string& body, const TransferLimits& limits = {});
+std::optional<std::string> httpGet(const std::string& url);
