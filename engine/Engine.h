@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <memory>
 #include <string>
 
@@ -17,10 +19,13 @@ public:
         /// Must outlive the engine.
         const Clock& clock;
         bool openSoundDevice = false;
+        Size surfaceSize{640, 960};
     };
 
     explicit Engine(const Config& config);
     ~Engine();
+
+    static bool isRunning();
 
     struct Services;
 

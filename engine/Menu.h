@@ -68,6 +68,7 @@ private:
 
     int m_priority;
     bool m_enabled = true;
+    bool m_tracking = false;
     Ref<MenuItem> m_selected;
 };
 

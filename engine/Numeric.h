@@ -23,6 +23,12 @@ constexpr int truncated(double value) {
     return value == value ? static_cast<int>(value) : 0;
 }
 
+/// The nearest int; a half goes up.
+constexpr int rounded(double value) {
+    const int cut = truncated(value + 0.5);
+    return cut > value + 0.5 && cut > INT_MIN ? cut - 1 : cut;
+}
+
 constexpr int saturatedSum(int a, int b) {
     return saturated(std::int64_t{a} + b);
 }

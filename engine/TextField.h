@@ -15,6 +15,7 @@ public:
 
     /// The placeholder shows, faintly, while the field is empty.
     TextField(const std::string& placeholder, Size box, Align align, const std::string& font, float fontSize);
+    ~TextField() override;
 
     void setDelegate(Delegate delegate) { m_delegate = std::move(delegate); }
     /// In characters, not bytes.
@@ -23,7 +24,7 @@ public:
     /// Takes the keyboard from any other field and asks the host to show it. Leaving the scene detaches.
     void attach();
     void detach();
-    bool isAttached() const;
+    bool isAttached() const { return m_attached; }
 
     /// A line feed is offered by itself after the text before it; once accepted it detaches the field.
     void insertText(const std::string& text);
@@ -38,6 +39,7 @@ private:
 
     Delegate m_delegate;
     Ref<Label> m_placeholder;
+    bool m_attached = false;
 };
 
 } // namespace engine

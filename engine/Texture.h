@@ -26,11 +26,13 @@ private:
 
     /// `density` is the pixels a point that the screen could show.
     virtual Bitmap rasterise(float density) const = 0;
+    virtual bool followsDensity() const { return false; }
 
     Size m_size;
     Renderer* m_renderer = nullptr;
     SDL_Texture* m_upload = nullptr;
     Vec2 m_pixelsPerPoint;
+    bool m_hasAlpha = true;
 };
 
 } // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/Renderer.h"
+
+#include "engine/Bitmap.h"
+#include "engine/DrawList.h"
+#include "engine/Numeric.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+namespace {
+
+// The software renderer allocates a stretched quad whole, so one that a wild figure has blown up is left out.
+constexpr float kLongestSide = 16384;
+constexpr float kLargestArea = 8192.0F * 4096.0F;
+
+// Rounding the edges, not the size, keeps neighbouring quads free of seams.
+SDL_Rect pixelRect(Vec2 corner, Size size) {
+    const int left = rounded(corner.x);
+    const int top = rounded(corner.y);
+    return {left, top, rounded(corner.x + size.width) - left, rounded(corner.y + size.height) - top};
+}
+
+float lengthOf(Vec2 vector) {
+    return std::hypot(vector.x, vector.y);
+}
+
+} // namespace
+
+Texture::~Texture() {
+    if (m_renderer)
+        m_renderer->forget(*this);
+}
+
+Renderer::~Renderer() {
+    reloadTextures();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+}
+
+void Renderer::forget(Texture& texture) {
+    if (texture.m_upload)
+        SDL_DestroyTexture(texture.m_upload);
+    texture.m_upload = nullptr;
+    texture.m_renderer = nullptr;
+    m_textures.erase(&texture);
+}
+
+void Renderer::reloadTextures() {
+    while (!m_textures.empty())
+        forget(**m_textures.begin());
+}
+
+void Renderer::prepare(Texture& texture) {
+    if (texture.m_renderer == this)
+        return;
+    if (texture.m_renderer)
+        texture.m_renderer->forget(texture);
+    texture.m_renderer = this;
+    m_textures.insert(&texture);
+
+    const Bitmap bitmap = texture.rasterise(m_density);
+    if (!bitmap)
+        return;
+    texture.m_upload = SDL_CreateTextureFromSurface(m_renderer, bitmap.get());
+    texture.m_hasAlpha = bitmap->format->Amask != 0 || bitmap->format->palette || SDL_HasColorKey(bitmap.get());
+    texture.m_pixelsPerPoint = {bitmap->w / texture.size().width, bitmap->h / texture.size().height};
+    SDL_SetTextureScaleMode(texture.m_upload, SDL_ScaleModeLinear);
+}
+
+void Renderer::fitOutput(Size surfaceSize) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return;
+    const Size output{width, height};
+    const float density = std::min(output.width / surfaceSize.width, output.height / surfaceSize.height);
+    if (std::exchange(m_density, density) != density) {
+        for (Texture* texture : std::vector(m_textures.begin(), m_textures.end())) {
+            if (texture->followsDensity())
+                forget(*texture);
+        }
+    }
+    const Size shown{surfaceSize.width * density, surfaceSize.height * density};
+    const SDL_Rect viewport = pixelRect(output.centre() - shown.centre(), shown);
+    SDL_RenderSetViewport(m_renderer, &viewport);
+    m_surfaceInOutput = {{viewport.x / output.width, viewport.y / output.height},
+                         {viewport.w / output.width, viewport.h / output.height}};
+}
+
+void Renderer::draw(const DrawList& list) {
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, kOpaque);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    fitOutput(list.surfaceSize());
+    for (const Quad& quad : list.quads())
+        drawQuad(quad, list.surfaceSize().height);
+}
+
+void Renderer::drawQuad(const Quad& quad, float surfaceHeight) {
+    const Transform& space = quad.toSurface;
+    const Size size{quad.size.width * lengthOf(space.xAxis) * m_density,
+                    quad.size.height * lengthOf(space.yAxis) * m_density};
+    if (!(std::max(size.width, size.height) < kLongestSide && size.width * size.height < kLargestArea))
+        return;
+    const Vec2 centre = space.apply(quad.size.centre());
+    const SDL_Rect target = pixelRect(Vec2{centre.x, surfaceHeight - centre.y} * m_density - size.centre(), size);
+    if (target.w == 0 || target.h == 0)
+        return;
+
+    const auto alpha = static_cast<Uint8>(quad.opacity);
+    if (!quad.texture) {
+        SDL_SetRenderDrawColor(m_renderer, quad.color.red, quad.color.green, quad.color.blue, alpha);
+        SDL_RenderFillRect(m_renderer, &target);
+        return;
+    }
+
+    prepare(*quad.texture);
+    SDL_Texture* upload = quad.texture->m_upload;
+    if (!upload)
+        return;
+    const Vec2 scale = quad.texture->m_pixelsPerPoint;
+    const SDL_Rect source = pixelRect({quad.area.origin.x * scale.x, quad.area.origin.y * scale.y},
+                                      {quad.area.size.width * scale.x, quad.area.size.height * scale.y});
+    const bool solid = !quad.texture->m_hasAlpha && quad.opacity == kOpaque;
+    SDL_SetTextureBlendMode(upload, quad.additive ? SDL_BLENDMODE_ADD
+                                    : solid       ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(upload, quad.color.red, quad.color.green, quad.color.blue);
+    SDL_SetTextureAlphaMod(upload, alpha);
+
+    const double degrees = std::atan2(-space.xAxis.y, space.xAxis.x) * 180 / std::numbers::pi;
+    const SDL_RendererFlip flip = space.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (degrees == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopy(m_renderer, upload, &source, &target);
+    else
+        SDL_RenderCopyEx(m_renderer, upload, &source, &target, degrees, nullptr, flip);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(m_renderer);
+}
+
+OffscreenRenderer::OffscreenRenderer(Size size)
+    : m_pixels(SDL_CreateRGBSurfaceWithFormat(0, rounded(size.width), rounded(size.height), 32, SDL_PIXELFORMAT_RGB888),
+               SDL_FreeSurface),
+      m_renderer(SDL_CreateSoftwareRenderer(m_pixels.get())) {}
+
+void OffscreenRenderer::draw(const DrawList& list) {
+    m_renderer.draw(list);
+    m_renderer.present();
+}
+
+std::span<const std::uint32_t> OffscreenRenderer::pixels() const {
+    if (!m_pixels)
+        return {};
+    return {static_cast<const std::uint32_t*>(m_pixels->pixels), static_cast<std::size_t>(m_pixels->w) * m_pixels->h};
+}
+
+Color OffscreenRenderer::pixel(int x, int y) const {
+    Color color;
+    const std::uint32_t value = pixels()[static_cast<std::size_t>(m_pixels->h - 1 - y) * m_pixels->w + x];
+    SDL_GetRGB(value, m_pixels->format, &color.red, &color.green, &color.blue);
+    return color;
+}
+
+bool OffscreenRenderer::savePng(const std::string& path) const {
+    return m_pixels && IMG_SavePNG(m_pixels.get(), path.c_str()) == 0;
+}
+
+} // namespace engine

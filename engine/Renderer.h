@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_set>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class DrawList;
+class Texture;
+struct Quad;
+
+/// Draws a frame's quads as large as they fit into its output, in the middle, on black.
+class Renderer {
+public:
+    /// Takes the renderer over; a null one draws nothing.
+    explicit Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    void draw(const DrawList& list);
+    void present();
+
+    /// Where the surface lay in the last frame's output, in parts of the output from its upper left.
+    Rect surfaceInOutput() const { return m_surfaceInOutput; }
+
+    /// Makes the texture's pixels now rather than at their first use.
+    void prepare(Texture& texture);
+    /// Has every texture made anew at its next use, as after the loss of the graphics context.
+    void reloadTextures();
+
+private:
+    friend class Texture;
+
+    void fitOutput(Size surfaceSize);
+    void forget(Texture& texture);
+    void drawQuad(const Quad& quad, float surfaceHeight);
+
+    SDL_Renderer* m_renderer;
+    std::unordered_set<Texture*> m_textures;
+    float m_density = 1;
+    Rect m_surfaceInOutput{{0, 0}, {1, 1}};
+};
+
+/// Draws into memory. It needs no display and gives the same bytes every time.
+class OffscreenRenderer {
+public:
+    explicit OffscreenRenderer(Size size);
+
+    Renderer& renderer() { return m_renderer; }
+    void draw(const DrawList& list);
+
+    /// 0x??RRGGBB, row by row from the top.
+    std::span<const std::uint32_t> pixels() const;
+    /// At a surface point, counted from the lower left.
+    Color pixel(int x, int y) const;
+    bool savePng(const std::string& path) const;
+
+private:
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> m_pixels;
+    Renderer m_renderer;
+};
+
+} // namespace engine
