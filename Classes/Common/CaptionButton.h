@@ -13,6 +13,7 @@ struct CaptionStyle {
     engine::Size box{100, 36};
     engine::Align align = engine::Align::Centre;
     float fontSize = 36;
+    engine::Vec2 anchor{0.5, 0.5};
 };
 
 /// The picture of most buttons.

@@ -43,6 +43,8 @@ private:
     void buildRetry(CGameData& store);
     void addButtons(CGameData& store);
     void addTexts(CGameData& store);
+    /// The server found the account bound elsewhere: the bound one becomes the one logged in with.
+    static void swapStoredAccount();
 
     Answer<CommDlgRet> m_answer;
     CommDlgRet m_ret;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Layout.h"
+#include "Common/Motion.h"
 
 #include "engine/Ref.h"
 

@@ -73,6 +73,7 @@ protected:
 /// A host with no scene behind it; tests derive from it and override what they watch.
 class NullSceneHost : public SceneHost {
 public:
+    virtual ~NullSceneHost() = default;
     int getBackMusic() const override { return 0; }
     void showConnectDialog(bool /*show*/) override {}
     void updateUsrInf() override {}
