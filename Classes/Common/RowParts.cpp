@@ -1,0 +1,52 @@
+#include "Common/RowParts.h"
+
+#include "Common/TextNode.h"
+
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+
+namespace rows {
+
+namespace {
+constexpr const char* kSystemFont = "Arial";
+
+engine::Node* placed(engine::Node& row, engine::Ref<engine::Sprite> sprite, engine::Vec2 at, int z,
+                     engine::Vec2 anchor) {
+    if (!sprite->picture())
+        return nullptr;
+    auto added = row.addChild(std::move(sprite), z);
+    added->setAnchorPoint(anchor);
+    added->setPosition(at);
+    return added.get();
+}
+} // namespace
+
+engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& spec) {
+    auto made = TextNode::textWithString(engine::firstBytes(text, kTextLimit), spec.box, spec.align, spec.fontSize);
+    made->setColor(spec.color);
+    if (spec.shadow)
+        made->setShadowColor(*spec.shadow);
+    made->setAnchorPoint(spec.anchor);
+    made->setPosition(spec.at);
+    made->setScale(spec.scale);
+    return *row.addChild(std::move(made), spec.z);
+}
+
+engine::Node& plainLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Size box,
+                         engine::Vec2 at, engine::Color color) {
+    auto made = parent.addChild(engine::make<engine::Label>(engine::firstBytes(text, kTextLimit), box,
+                                                            engine::Align::Left, kSystemFont, fontSize));
+    made->setColor(color);
+    made->setPosition(at);
+    return *made;
+}
+
+engine::Node* picture(engine::Node& row, const std::string& file, engine::Vec2 at, int z, engine::Vec2 anchor) {
+    return placed(row, engine::Sprite::fromFile(file), at, z, anchor);
+}
+
+engine::Node* head(engine::Node& row, int cardNumber, engine::Vec2 at, int z) {
+    return placed(row, engine::Sprite::fromFrame(engine::format("%d_head.png", cardNumber)), at, z, {0.5, 0.5});
+}
+
+} // namespace rows
