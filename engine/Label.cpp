@@ -3,6 +3,7 @@
 #include "engine/DrawList.h"
 #include "engine/Fonts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -45,7 +46,8 @@ void Label::draw(DrawList& list, const Transform& toSurface) const {
 
 NumberLabel::NumberLabel(std::string text, Picture glyphs, int glyphCount, char firstGlyph)
     : m_glyphs(std::move(glyphs)),
-      m_glyphSize(std::floor(m_glyphs.size().width / static_cast<float>(glyphCount)), m_glyphs.size().height),
+      m_glyphSize(std::floor(m_glyphs.size().width / static_cast<float>(std::max(glyphCount, 1))),
+                  m_glyphs.size().height),
       m_glyphCount(glyphCount), m_firstGlyph(firstGlyph) {
     standOnAnchor();
     setString(std::move(text));

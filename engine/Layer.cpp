@@ -31,6 +31,9 @@ void Layer::setAccelerometerEnabled(bool enabled) {
 }
 
 void Layer::runningChanged() {
+    // Entering the scene registers the handler anew, so the layer that entered last is asked first among equals.
+    if (isRunning() && isTouchEnabled())
+        m_touchOrder = ++registrations;
     if (isTouchEnabled() || m_accelerometer)
         input().refresh(*this);
 }

@@ -27,7 +27,7 @@ enum class TouchMode {
 class Layer : public Node {
 public:
     /// Registers the layer's one handler, anew if it had one. The lower priority is asked first; among equals, the
-    /// one registered last. Only a shown layer is offered new touches.
+    /// one registered last, entering the scene counting as registering. Only a shown layer is offered new touches.
     void enableTouch(int priority = 0, TouchMode mode = TouchMode::Swallow);
     /// A touch under way brings no more calls either.
     void disableTouch();

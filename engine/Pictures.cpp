@@ -137,4 +137,9 @@ void Pictures::dropUnused() {
     std::erase_if(m_textures, [](const auto& entry) { return !entry.second->isShared(); });
 }
 
+void Pictures::reloadAll() {
+    if (Renderer* renderer = stage().renderer())
+        renderer->reloadTextures();
+}
+
 } // namespace engine

@@ -40,6 +40,8 @@ public:
 
     /// Forgets the textures that no node and no sheet uses.
     void dropUnused();
+    /// Has every picture and text made anew from its source at its next use, as after the loss of the screen.
+    void reloadAll();
 
 private:
     Ref<Texture> texture(const std::string& name);

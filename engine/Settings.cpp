@@ -57,12 +57,15 @@ Settings::~Settings() {
     flush();
 }
 
-void Settings::setCorruptFileAside() const {
+void Settings::setCorruptFileAside() {
     std::string aside = m_path + ".corrupt";
     for (int copy = 2; access(aside.c_str(), F_OK) == 0; ++copy)
         aside = format("%s.corrupt%d", m_path.c_str(), copy);
-    std::rename(m_path.c_str(), aside.c_str());
-    LOG_LINE(Warning, "engine", "the stored settings are corrupt; kept as %s", aside.c_str());
+    m_writable = std::rename(m_path.c_str(), aside.c_str()) == 0;
+    if (m_writable)
+        LOG_LINE(Warning, "engine", "the stored settings are corrupt; kept as %s", aside.c_str());
+    else
+        LOG_LINE(Warning, "engine", "the stored settings are corrupt and cannot be set aside: %s", m_path.c_str());
 }
 
 std::optional<std::string> Settings::find(std::string_view key) const {
@@ -102,7 +105,7 @@ void Settings::setString(std::string_view key, std::string_view value) {
 
 bool Settings::flush() {
     const std::lock_guard lock(m_mutex);
-    if (m_changed && writeFileAtomically(m_path, encode(m_values)))
+    if (m_changed && m_writable && writeFileAtomically(m_path, encode(m_values)))
         m_changed = false;
     if (m_changed)
         LOG_LINE(Warning, "engine", "cannot write %s", m_path.c_str());

@@ -33,12 +33,14 @@ public:
 
 private:
     std::optional<std::string> find(std::string_view key) const;
-    void setCorruptFileAside() const;
+    void setCorruptFileAside();
 
     std::string m_path;
     mutable std::mutex m_mutex;
     Values m_values;
     bool m_changed = false;
+    // False when a corrupt file could not be set aside: it is then never written over.
+    bool m_writable = true;
 };
 
 /// The running engine's stored settings.

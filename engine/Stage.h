@@ -55,7 +55,8 @@ private:
 
     const Clock& m_clock;
     Size m_surfaceSize;
-    double m_frameInterval = 1.0 / 60;
+    // The game runs at 50 frames a second.
+    double m_frameInterval = 1.0 / 50;
     double m_lastFrameTime;
     bool m_paused = false;
     bool m_ended = false;
