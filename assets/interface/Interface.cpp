@@ -6,8 +6,15 @@
 namespace art {
 
 void addInterface(Catalogue& catalogue) {
-    catalogue.link("huakangfont.ttf", fontFile());
-    catalogue.link("default.ttf", fontFile());
+    catalogue.copy("huakangfont.ttf", fontFile());
+    catalogue.copy("default.ttf", fontFile());
+    addButtons(catalogue);
+    addWindows(catalogue);
+    addPanels(catalogue);
+    addMarks(catalogue);
+    addGuides(catalogue);
+    addMainScreen(catalogue);
+    addDataFiles(catalogue);
 }
 
 } // namespace art

@@ -45,17 +45,26 @@ void saveSheet(const fs::path& path, const std::vector<SheetFrame>& frames) {
 } // namespace
 
 void Catalogue::picture(const std::string& name, Size size, Painter painter) {
-    pictureAndFrame("", name, size, std::move(painter));
+    place(name, size, std::move(painter), true, {});
 }
 
 void Catalogue::frame(const std::string& sheet, const std::string& name, Size size, Painter painter) {
-    claim(sheet + '/' + name);
-    m_pictures.push_back({name, size, std::move(painter), false, sheet});
+    place(name, size, std::move(painter), false, {sheet});
 }
 
 void Catalogue::pictureAndFrame(const std::string& sheet, const std::string& name, Size size, Painter painter) {
-    claim(name);
-    m_pictures.push_back({name, size, std::move(painter), true, sheet});
+    place(name, size, std::move(painter), true, {sheet});
+}
+
+void Catalogue::place(const std::string& name, Size size, Painter painter, bool ownFile,
+                      std::vector<std::string> sheets) {
+    if (size.w <= 0 || size.h <= 0)
+        throw std::invalid_argument(name + " has no size");
+    if (ownFile)
+        claim(name);
+    for (const std::string& sheet : sheets)
+        claim(sheet + '/' + name);
+    m_pictures.push_back({name, size, std::move(painter), ownFile, std::move(sheets)});
 }
 
 void Catalogue::file(const std::string& name, std::function<std::string()> makeBytes) {
@@ -63,9 +72,9 @@ void Catalogue::file(const std::string& name, std::function<std::string()> makeB
     m_files.emplace_back(name, std::move(makeBytes));
 }
 
-void Catalogue::link(const std::string& name, const std::string& target) {
+void Catalogue::copy(const std::string& name, const std::string& source) {
     claim(name);
-    m_links.emplace_back(name, target);
+    m_copies.emplace_back(name, source);
 }
 
 void Catalogue::claim(const std::string& name) {
@@ -76,10 +85,8 @@ void Catalogue::claim(const std::string& name) {
 void Catalogue::write(const std::string& folder) const {
     const fs::path root = folder;
     fs::create_directories(root);
-    for (const auto& link : m_links) {
-        fs::remove(root / link.first);
-        fs::create_symlink(link.second, root / link.first);
-    }
+    for (const auto& [name, source] : m_copies)
+        fs::copy_file(source, root / name, fs::copy_options::overwrite_existing);
 
     Jobs jobs;
     for (const auto& entry : m_files)
@@ -92,7 +99,7 @@ void Catalogue::write(const std::string& folder) const {
             entry.painter(canvas);
             if (entry.ownFile)
                 save(root / entry.name, entry.name.ends_with(".jpg") ? encodeJpeg(canvas) : encodePng(canvas));
-            if (!entry.sheet.empty())
+            if (!entry.sheets.empty())
                 frames[i] = std::move(canvas);
         });
     runAll(jobs);
@@ -100,7 +107,8 @@ void Catalogue::write(const std::string& folder) const {
     std::map<std::string, std::vector<SheetFrame>> sheets;
     for (std::size_t i = 0; i < m_pictures.size(); ++i)
         if (frames[i])
-            sheets[m_pictures[i].sheet].push_back({m_pictures[i].name, &*frames[i]});
+            for (const std::string& sheet : m_pictures[i].sheets)
+                sheets[sheet].push_back({m_pictures[i].name, &*frames[i]});
     jobs.clear();
     for (const auto& sheet : sheets)
         jobs.push_back([&] { saveSheet(root / sheet.first, sheet.second); });

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -18,8 +19,11 @@ public:
     /// A frame of a sheet, such as "ui.plist", whose texture becomes "ui_sheet.png".
     void frame(const std::string& sheet, const std::string& name, Size size, Painter painter);
     void pictureAndFrame(const std::string& sheet, const std::string& name, Size size, Painter painter);
+    /// Painted once; a file of its own when `ownFile`, and a frame of each of the sheets.
+    void place(const std::string& name, Size size, Painter painter, bool ownFile, std::vector<std::string> sheets);
     void file(const std::string& name, std::function<std::string()> makeBytes);
-    void link(const std::string& name, const std::string& target);
+    /// A copy of a file that is already on this machine.
+    void copy(const std::string& name, const std::string& source);
 
     /// Makes everything, on all cores. Throws when something cannot be made or written.
     void write(const std::string& folder) const;
@@ -30,14 +34,14 @@ private:
         Size size;
         Painter painter;
         bool ownFile;
-        std::string sheet;
+        std::vector<std::string> sheets;
     };
 
     void claim(const std::string& name);
 
     std::vector<Picture> m_pictures;
     std::vector<std::pair<std::string, std::function<std::string()>>> m_files;
-    std::vector<std::pair<std::string, std::string>> m_links;
+    std::vector<std::pair<std::string, std::string>> m_copies;
     std::set<std::string> m_names;
 };
 

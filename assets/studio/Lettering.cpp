@@ -39,7 +39,8 @@ public:
         const std::lock_guard lock(m_mutex);
         const Owned<PangoLayout> layout(pango_layout_new(m_context.get()), g_object_unref);
         pango_layout_set_text(layout.get(), text.c_str(), -1);
-        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        // Unbounded, since glyphs that fall outside a surface are left out of the path.
+        cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
         cairo_t* pen = cairo_create(surface);
         pango_cairo_layout_line_path(pen, pango_layout_get_line_readonly(layout.get(), 0));
         const Path path = currentPath(pen);
@@ -94,7 +95,9 @@ Path textPath(const std::string& text, Rect box, double size, Align align) {
     const double down = std::min(size, across / kNarrowest);
     const double slack = box.w - ink.w * across;
     const double left = box.x + (align == Align::Left ? 0 : align == Align::Right ? slack : slack / 2);
-    return outline.scaled(across, down).moved({left - ink.x * across, box.centre().y + down * kCapHeight / 2});
+    const Path result =
+        outline.scaled(across, down).moved({left - ink.x * across, box.centre().y + down * kCapHeight / 2});
+    return result;
 }
 
 void lettering(Canvas& canvas, const std::string& text, Rect box, double size, Tone tone, Align align) {

@@ -1,0 +1,96 @@
+#include "assets/interface/Interface.h"
+#include "assets/interface/Kit.h"
+
+#include "assets/studio/Frames.h"
+#include "assets/studio/Ornament.h"
+
+namespace art {
+namespace {
+
+constexpr Tone kGuide{rgb(0xfff2a8), rgb(0xffb726), rgb(0xb34e00)};
+
+/// A glowing outline that rings a part of the screen the tutorial talks about.
+Painter cover(bool round) {
+    return [round](Canvas& canvas) {
+        const Rect box = canvas.box().inset(8);
+        const Path edge = round ? ellipse(box) : rounded(box, 14);
+        canvas.blended(Blend::Add, [&] { canvas.soft(edge, Paint(kGuide.mid.alpha(0.0)), 1); });
+        canvas.stroke(edge, kGuide.mid.alpha(0.45), 12);
+        canvas.stroke(edge, kGuide.light, 4);
+        canvas.stroke(edge, kWhite.alpha(0.8), 1.5);
+    };
+}
+
+void arrowPiece(Canvas& canvas, const Path& shape) {
+    canvas.fill(shape, vertical(shape.bounds(), kGuide.light, kGuide.mid));
+    canvas.stroke(shape, kGuide.dark, 2);
+}
+
+void addArrows(Catalogue& catalogue) {
+    // The tip points back to the origin; the shaft is stretched from a piece 50 long.
+    ui(catalogue, "hr_arrow1.png", {40, 40}, [](Canvas& canvas) {
+        arrowPiece(canvas, polygon({{2, 20}, {38, 2}, {30, 20}, {38, 38}}));
+    });
+    ui(catalogue, "hr_arrow2.png", {50, 24}, [](Canvas& canvas) { arrowPiece(canvas, rectangle({-2, 6, 54, 12})); });
+    ui(catalogue, "hr_arrow3.png", {12, 24}, [](Canvas& canvas) {
+        arrowPiece(canvas, Path().moveTo({-2, 6}).lineTo({6, 6}).arc({6, 12}, 6, 270, 450).lineTo({-2, 18}).close());
+    });
+    for (const char* name : {"hr_arrow4.png", "hr_arrow6.png"})
+        ui(catalogue, name, {24, 24}, [](Canvas& canvas) {
+            arrowPiece(canvas, Path()
+                                   .moveTo({-2, 6})
+                                   .lineTo({18, 6})
+                                   .lineTo({18, 26})
+                                   .lineTo({6, 26})
+                                   .lineTo({6, 18})
+                                   .lineTo({-2, 18})
+                                   .close());
+        });
+}
+
+void addLights(Catalogue& catalogue) {
+    ui(catalogue, "hr_light.png", {160, 160}, [](Canvas& canvas) {
+        rays(canvas, {80, 80}, 80, 20, kGuide.light.alpha(0.75));
+        glow(canvas, {80, 80}, 50, kWhite.alpha(0.6));
+    });
+    ui(catalogue, "hr_light_circular.png", {130, 130}, cover(true));
+    ui(catalogue, "hr_light_square.png", {120, 120}, cover(false));
+    const std::array<std::pair<const char*, Size>, 7> covers{{{"newbiecover-coin.png", {110, 80}},
+                                                              {"newbiecover-token.png", {140, 80}},
+                                                              {"newbiecover-menu.png", {110, 80}},
+                                                              {"newbiecover-enemy frame.png", {420, 260}},
+                                                              {"newbiecover-heroes.png", {440, 130}},
+                                                              {"newbiecover-hp.png", {320, 64}},
+                                                              {"newbiecover-friend.png", {130, 130}}}};
+    for (const auto& [name, size] : covers)
+        ui(catalogue, name, size, cover(false));
+}
+
+/// A pointing hand in a sleeve; the second pose presses down.
+Painter hand(bool pressed) {
+    return [pressed](Canvas& canvas) {
+        const Path fist = svg("M22 30 V8 C22 2 32 2 32 8 V30 C36 26 44 28 44 34 C48 31 55 34 54 40 C58 39 63 42 62 48 "
+                              "V60 C62 72 54 80 42 80 H34 C24 80 18 72 14 62 L8 48 C6 42 14 38 18 44 L22 50Z");
+        const Tone skin{rgb(0xffe6c8), rgb(0xf0b98a), rgb(0x9c6540)};
+        canvas.placed({0, pressed ? 6.0 : 0.0}, 1, [&] {
+            relief(canvas, fist, skin, 1.5);
+            relief(canvas, rectangle({30, 78, 32, 8}).moved({-2, -4}), kLacquer, 1.2);
+        });
+    };
+}
+
+} // namespace
+
+void addGuides(Catalogue& catalogue) {
+    addArrows(catalogue);
+    addLights(catalogue);
+    ui(catalogue, "hand1.png", {70, 92}, hand(false));
+    ui(catalogue, "hand2.png", {70, 92}, hand(true));
+    ui(catalogue, "handprogrs.png", {60, 10}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGuide); });
+    ui(catalogue, "gachahand.png", {200, 180}, [](Canvas& canvas) {
+        glow(canvas, {100, 70}, 90, kGold.light.alpha(0.4));
+        canvas.placed({40, 10}, 1.9, [&] { hand(false)(canvas); });
+    });
+}
+
+} // namespace art

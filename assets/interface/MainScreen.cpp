@@ -1,0 +1,81 @@
+#include "assets/interface/Interface.h"
+#include "assets/interface/Kit.h"
+
+#include "assets/studio/Frames.h"
+#include "assets/studio/Ornament.h"
+
+namespace art {
+namespace {
+
+/// The bottom bar's six tabs: battle, generals, summon, friends, shop and more.
+Path tabIcon(int tab) {
+    switch (tab) {
+    case 0:
+        return svg("M6 50 L44 8 L50 4 L48 12 L10 54Z M50 50 L12 8 L6 4 L8 12 L46 54Z M4 44 L14 54 M52 44 L42 54");
+    case 1:
+        return svg("M28 2 L34 12 C48 14 54 26 54 40 L46 44 V54 H10 V44 L2 40 C2 26 8 14 22 12Z");
+    case 2:
+        return svg("M28 4 C44 4 50 18 50 34 L54 46 H2 L6 34 C6 18 12 4 28 4Z M22 48 H34 C34 56 22 56 22 48Z");
+    case 3:
+        return circle({18, 18}, 10) + circle({40, 18}, 10) + svg("M0 54 C0 36 36 36 36 54Z M22 54 C22 36 58 36 58 54Z");
+    case 4:
+        return svg("M4 30 C4 20 14 22 18 12 H40 C44 22 54 20 54 30 C54 44 44 50 29 50 C14 50 4 44 4 30Z");
+    default:
+        return svg("M8 6 H48 V50 H8Z M16 16 H40 M16 26 H40 M16 36 H32");
+    }
+}
+
+void tabButton(Canvas& canvas, int tab) {
+    const Rect box = canvas.box();
+    framed(canvas, rounded(box.inset(2), 12), rounded(box.inset(7), 8), kEbony);
+    const Path icon = tabIcon(tab).fitted({box.w * 0.27, 12, box.w * 0.46, box.h * 0.45});
+    canvas.stroke(icon, kInk, 5);
+    canvas.fill(icon, vertical(icon.bounds(), kGold.light, kGold.mid));
+    canvas.stroke(icon, kGold.dark, 1.5);
+}
+
+} // namespace
+
+void addMainScreen(Catalogue& catalogue) {
+    ui(catalogue, "user_backg.png", {640, 156}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        canvas.fill(rectangle(box), vertical(box, kEbony.mid, kEbony.dark));
+        waveScales(canvas, box, 20, kBronze.light.alpha(0.05));
+        keyFret(canvas, {0, box.h - 14, box.w, 10}, kBronze.mid);
+        for (const Rect slot : {Rect{8, 62, 300, 40}, Rect{330, 62, 300, 40}})
+            well(canvas, slot, 8);
+        for (const Rect bar : {Rect{30, 16, 256, 30}, Rect{342, 16, 256, 30}})
+            well(canvas, bar, 12);
+    });
+    ui(catalogue, "user_frame.png", {640, 116}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        canvas.fill(rectangle(box), vertical(box, kEbony.light, kEbony.dark));
+        keyFret(canvas, {0, 2, box.w, 8}, kBronze.mid);
+    });
+    for (int tab = 0; tab < 6; ++tab)
+        ui(catalogue, "user_buttom" + std::to_string(tab) + ".png", {104, 108},
+           [tab](Canvas& canvas) { tabButton(canvas, tab); });
+    ui(catalogue, "user_exp bar.png", {252, 22}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
+    ui(catalogue, "user_physical bar.png", {252, 22}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
+    ui(catalogue, "user_scene_display.png", {640, 84}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        canvas.fill(rectangle(box.inset(0, 6)), vertical(box, kLacquer.mid, kLacquer.dark));
+        for (const double y : {4.0, box.h - 10})
+            keyFret(canvas, {0, y, box.w, 6}, kGold.mid);
+        banner(canvas, Rect::around(box.centre(), 340, 64));
+    });
+    for (const char* name : {"biankuang.png", "biankuang1.png"})
+        ui(catalogue, name, {10, 656}, [](Canvas& canvas) {
+            const Rect box = canvas.box();
+            canvas.fill(rectangle(box), horizontal(box, {{0, kBronze.dark}, {0.5, kBronze.light}, {1, kBronze.dark}}));
+        });
+    ui(catalogue, "loading_fr.png", {500, 36}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        canvas.stroke(rounded(box.inset(2), 14), metallic(box, kBronze), 4);
+        canvas.stroke(rounded(box.inset(0.5), 16), kInk, 1.2);
+    });
+    ui(catalogue, "loading_bar.png", {498, 34},
+       [](Canvas& canvas) { gaugeBar(canvas, canvas.box().inset(3), kLacquer); });
+}
+
+} // namespace art

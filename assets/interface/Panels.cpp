@@ -1,0 +1,113 @@
+#include "assets/interface/Interface.h"
+#include "assets/interface/Kit.h"
+
+#include "assets/studio/Frames.h"
+#include "assets/studio/Ornament.h"
+
+namespace art {
+namespace {
+
+constexpr double kCaption = 19;
+
+/// A parchment strip inside a dark panel, for the card panels' dark text.
+void parchment(Canvas& canvas, Rect strip) {
+    const Path shape = rounded(strip, 6);
+    canvas.fill(shape, vertical(strip, kPaper.light, kPaper.mid));
+    canvas.grain(shape, kPaper.dark.alpha(0.14), {40, 10});
+    canvas.stroke(shape, kBronze.dark, 1.5);
+}
+
+/// A caption whose left end stands at a point of the screen.
+void captionAt(Canvas& canvas, const Placement& at, const std::string& text, double x, double y, double width,
+               Align align = Align::Left) {
+    const Point p = at(x, y);
+    fieldCaption(canvas, text, {align == Align::Right ? p.x - width : p.x, p.y - kCaption / 2, width, kCaption}, align);
+}
+
+/// The card panel: hp, attack and recovery beside the head, level, cost and exp to the right, the skills below.
+void cardInformation(Canvas& canvas) {
+    const Placement at{{320, 198}, canvas.size()};
+    panel(canvas, canvas.box());
+    const Point head = at(98, 290);
+    well(canvas, Rect::around(head, 112, 112), 8);
+    captionAt(canvas, at, "HP", 158, 310, 40);
+    captionAt(canvas, at, "ATK", 158, 275, 40);
+    captionAt(canvas, at, "RCV", 158, 238, 40);
+    captionAt(canvas, at, "Lv", 322, 310, 60, Align::Right);
+    captionAt(canvas, at, "Max Lv", 312, 274, 90, Align::Right);
+    captionAt(canvas, at, "Cost", 496, 316, 60, Align::Right);
+    captionAt(canvas, at, "Exp", 334, 220, 50, Align::Right);
+    captionAt(canvas, at, "Next", 534, 250, 60, Align::Right);
+    const Point divider = at(20, 200);
+    canvas.fill(rectangle({divider.x, divider.y, canvas.box().w - 40, 1.5}), kBronze.mid.alpha(0.7));
+    captionAt(canvas, at, "Skill", 30, 180, 90);
+    captionAt(canvas, at, "Lv", 462, 178, 40, Align::Right);
+    captionAt(canvas, at, "Turns", 566, 178, 70, Align::Right);
+    const Point skillText = at(70, 152);
+    parchment(canvas, {skillText.x, skillText.y, canvas.box().w - skillText.x - 14, 34});
+    captionAt(canvas, at, "Leader", 30, 90, 120);
+    const Point leaderText = at(70, 66);
+    parchment(canvas, {leaderText.x, leaderText.y, canvas.box().w - leaderText.x - 14, 34});
+}
+
+/// The team panel: cost and hp totals on top, the recovery and the five element attacks, the leader skill.
+void teamParameters(Canvas& canvas) {
+    const Placement at{{320, 332}, canvas.size()};
+    panel(canvas, canvas.box());
+    captionAt(canvas, at, "Cost", 44, 436, 80);
+    captionAt(canvas, at, "HP", 340, 435, 60);
+    const std::array<std::pair<Point, Element>, 6> rows{{{{60, 375}, Element::Heart},
+                                                         {{354, 375}, Element::Water},
+                                                         {{60, 325}, Element::Fire},
+                                                         {{354, 325}, Element::Wood},
+                                                         {{60, 274}, Element::Light},
+                                                         {{354, 274}, Element::Dark}}};
+    for (const auto& [point, element] : rows) {
+        const Point p = at(point.x + 20, point.y + 9);
+        well(canvas, {p.x - 42, p.y - 17, 270, 34}, 8);
+        elementBadge(canvas, element, {p.x - 24, p.y}, 15);
+    }
+    captionAt(canvas, at, "Leader", 22, 224, 140);
+}
+
+/// A board with a ribbon that names it at its top.
+Painter namedBoard(std::string name, Tone face = kEbony) {
+    return [name, face](Canvas& canvas) {
+        const Rect box = canvas.box();
+        panel(canvas, {0, 14, box.w, box.h - 14}, face);
+        const Rect strip = Rect::around({box.w / 2, 20}, std::min(box.w * 0.7, 240.0), 38);
+        ribbon(canvas, strip);
+        lettering(canvas, name, strip.inset(strip.h * 0.8, 5), 22);
+    };
+}
+
+Painter bar(Tone tone, double height) {
+    return [tone, height](Canvas& canvas) {
+        const Rect box = canvas.box();
+        gaugeBar(canvas, Rect::around(box.centre(), box.w, height), tone);
+    };
+}
+
+Painter barFrame() {
+    return [](Canvas& canvas) { well(canvas, canvas.box().inset(1), canvas.box().h * 0.4); };
+}
+
+} // namespace
+
+void addPanels(Catalogue& catalogue) {
+    ui(catalogue, "pa_information.png", {624, 340}, cardInformation);
+    ui(catalogue, "pa_parameter.png", {620, 270}, teamParameters);
+    ui(catalogue, "pa_information bar.png", {200, 20}, barFrame());
+    ui(catalogue, "pa_information bar2.png", {180, 12}, bar(kIndigo, 12));
+    ui(catalogue, "pa_chief.png", {150, 200}, namedBoard("Leader", kLacquer));
+    ui(catalogue, "pa_lieutenant.png", {460, 200}, namedBoard("Members"));
+    ui(catalogue, "pa_generals.png", {300, 230}, namedBoard("General"));
+    ui(catalogue, "pa_upgrade.png", {330, 230}, namedBoard("Power Up", kIndigo));
+    ui(catalogue, "pa_material box.png", {620, 170}, namedBoard("Materials"));
+    ui(catalogue, "pa_result.png", {600, 260}, namedBoard("Result", kLacquer));
+    ui(catalogue, "pa_bar.png", {292, 28}, barFrame());
+    ui(catalogue, "pa_bar red.png", {270, 16}, bar(kLacquer, 16));
+    ui(catalogue, "user_exp_bar_pwup.png", {270, 16}, bar(kGold, 16));
+}
+
+} // namespace art

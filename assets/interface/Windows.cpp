@@ -1,0 +1,78 @@
+#include "assets/interface/Interface.h"
+#include "assets/interface/Kit.h"
+
+#include "assets/studio/Frames.h"
+#include "assets/studio/Ornament.h"
+
+namespace art {
+namespace {
+
+/// A dark board with a title banner across its top edge.
+Painter titledBoard(std::string title, double bannerHeight) {
+    return [title, bannerHeight](Canvas& canvas) {
+        const Rect box = canvas.box();
+        panel(canvas, {box.x, box.y + bannerHeight * 0.45, box.w, box.h - bannerHeight * 0.45});
+        const Rect strip = Rect::around({box.centre().x, bannerHeight / 2}, box.w * 0.62, bannerHeight);
+        banner(canvas, strip);
+        lettering(canvas, title, strip.inset(strip.h * 0.6, strip.h * 0.2), strip.h * 0.5);
+    };
+}
+
+/// A row of a list: a board wide enough for a head at its left and text beside it.
+Painter listRow(Tone face, Tone rim) {
+    return [face, rim](Canvas& canvas) {
+        const Rect box = canvas.box();
+        panel(canvas, box, face, rim);
+        const double side = box.h - 22;
+        well(canvas, {12, 11, side, side}, 8);
+    };
+}
+
+/// Half-size windows that the game doubles.
+void addSmallWindows(Catalogue& catalogue) {
+    window(catalogue, "fr_window.png", {280, 200}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+    window(catalogue, "fr_window2.png", {280, 220}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+    window(catalogue, "fr_window3.png", {280, 260}, [](Canvas& canvas) { panel(canvas, canvas.box(), kIndigo); });
+    window(catalogue, "fightDlg.png", {260, 220}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony, kGold); });
+    window(catalogue, "fr_frame.png", {160, 96}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+}
+
+void addLargeWindows(Catalogue& catalogue) {
+    window(catalogue, "commdlg.png", {420, 300}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+    window(catalogue, "hra_prompt.png", {600, 260}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+    window(catalogue, "activecodeDlg.png", {560, 420}, titledBoard("Gift Code", 76));
+    window(catalogue, "noticeBoard.png", {600, 760}, titledBoard("Notices", 90));
+    window(catalogue, "payzhifufangshi.png", {600, 760}, titledBoard("Payment", 90));
+    window(catalogue, "firstlogindlg.png", {520, 420}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        titledBoard("Welcome", 80)(canvas);
+        rays(canvas, box.at(0.5, 0.55), box.w * 0.45, 18, kGold.mid.alpha(0.25));
+        headline(canvas, "Rise, General!", box.inset(40, 0).moved(0, -10), 56);
+        lettering(canvas, "Tap to begin your campaign", {40, box.h * 0.72, box.w - 80, 40}, 28, kSilver);
+    });
+}
+
+void addRows(Catalogue& catalogue) {
+    ui(catalogue, "hra_colour dark.png", {600, 128}, listRow(kEbony, kBronze));
+    ui(catalogue, "jiangli.png", {600, 130}, listRow(kLacquer, kGold));
+    ui(catalogue, "xiaofei.png", {620, 130}, listRow(kIndigo, kBronze));
+    ui(catalogue, "fr_substrate.png", {600, 200}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony); });
+    ui(catalogue, "fr_substrate1.png", {620, 100}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
+    ui(catalogue, "fr_id field.png", {360, 56}, [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 10); });
+    ui(catalogue, "m_Scrollbutton.png", {640, 40}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        canvas.fill(rectangle(box), vertical(box, kInk.alpha(0.55), kInk.alpha(0.85)));
+        for (const double y : {1.0, box.h - 2})
+            canvas.fill(rectangle({0, y, box.w, 1.5}), kBronze.mid);
+    });
+}
+
+} // namespace
+
+void addWindows(Catalogue& catalogue) {
+    addSmallWindows(catalogue);
+    addLargeWindows(catalogue);
+    addRows(catalogue);
+}
+
+} // namespace art
