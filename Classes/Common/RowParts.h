@@ -31,7 +31,7 @@ struct LabelSpec {
 engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& spec);
 /// A plain label in the system font, without shadow.
 engine::Node& plainLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Size box,
-                         engine::Vec2 at, engine::Color color);
+                         engine::Vec2 at, engine::Color color, engine::Align align = engine::Align::Left);
 /// A picture file; null when it is missing, and then nothing is added.
 engine::Node* picture(engine::Node& row, const std::string& file, engine::Vec2 at, int z = 0,
                       engine::Vec2 anchor = {0.5, 0.5});
