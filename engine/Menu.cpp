@@ -1,6 +1,26 @@
 #include "engine/Menu.h"
 
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
 namespace engine {
+namespace {
+
+constexpr const char* kTextItemFont = "default.ttf";
+constexpr Color kPressedText{200, 200, 200};
+constexpr Color kDisabledText{126, 126, 126};
+
+Ref<Node> pictureOrNull(const std::string& name) {
+    return name.empty() ? nullptr : Ref<Node>(Sprite::fromFile(name));
+}
+
+Ref<Node> textLook(const std::string& text, float fontSize, Color color) {
+    auto label = make<Label>(text, kTextItemFont, fontSize);
+    label->setColor(color);
+    return label;
+}
+
+} // namespace
 
 MenuItem::MenuItem(Looks looks, Callback callback) : m_looks(std::move(looks)), m_callback(std::move(callback)) {
     standOnAnchor();
@@ -11,6 +31,18 @@ MenuItem::MenuItem(Looks looks, Callback callback) : m_looks(std::move(looks)), 
     if (m_looks.normal)
         setContentSize(m_looks.normal->contentSize());
     showLook();
+}
+
+Ref<MenuItem> MenuItem::withPictures(const std::string& normal, const std::string& selected,
+                                     const std::string& disabled, Callback callback) {
+    return make<MenuItem>(Looks{Sprite::fromFile(normal), pictureOrNull(selected), pictureOrNull(disabled)},
+                          std::move(callback));
+}
+
+Ref<MenuItem> MenuItem::withText(const std::string& text, Callback callback, float fontSize) {
+    return make<MenuItem>(Looks{textLook(text, fontSize, kWhite), textLook(text, fontSize, kPressedText),
+                                textLook(text, fontSize, kDisabledText)},
+                          std::move(callback));
 }
 
 std::vector<Node*> MenuItem::presentLooks() const {

@@ -18,6 +18,13 @@ public:
 
     MenuItem(Looks looks, Callback callback);
 
+    /// An item of picture files; an empty name takes the normal picture.
+    static Ref<MenuItem> withPictures(const std::string& normal, const std::string& selected,
+                                      const std::string& disabled, Callback callback);
+    /// An item that shows a text in the default font: white, light grey while pressed, dark grey while disabled.
+    static Ref<MenuItem> withText(const std::string& text, Callback callback, float fontSize = kTextItemFontSize);
+    static constexpr float kTextItemFontSize = 32;
+
     void setCallback(Callback callback) { m_callback = std::move(callback); }
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);

@@ -77,14 +77,14 @@ void Node::removeFromParent(bool cleanup) {
         stopEverything();
 }
 
-void Node::removeChildByTag(int tag) {
+void Node::removeChildByTag(int tag, bool cleanup) {
     if (Node* child = childByTag(tag))
-        child->removeFromParent();
+        child->removeFromParent(cleanup);
 }
 
-void Node::removeAllChildren() {
+void Node::removeAllChildren(bool cleanup) {
     while (!m_children.empty())
-        m_children.back()->removeFromParent();
+        m_children.back()->removeFromParent(cleanup);
 }
 
 void Node::joinStage() {

@@ -73,8 +73,8 @@ public:
     /// Clean-up stops the timers and actions of the node and of all below it; without it they only wait.
     void removeFromParent(bool cleanup = true);
     /// Removes the first child with that tag, if there is one.
-    void removeChildByTag(int tag);
-    void removeAllChildren();
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
 
     /// Whether the node is in the running scene.
     bool isRunning() const { return m_running; }

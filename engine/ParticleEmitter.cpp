@@ -31,9 +31,10 @@ bool ParticleEmitter::isEmitting() const {
     return m_style.duration == kEndless || m_age < m_style.duration;
 }
 
-ParticleEmitter::Particle ParticleEmitter::newParticle() const {
+ParticleEmitter::Particle ParticleEmitter::newParticle(Vec2 surfaceOrigin) const {
     const float radians = drawFrom(m_style.angle) * std::numbers::pi_v<float> / 180;
-    return {.velocity = Vec2{std::cos(radians), std::sin(radians)} * drawFrom(m_style.speed),
+    return {.surfaceOrigin = surfaceOrigin,
+            .velocity = Vec2{std::cos(radians), std::sin(radians)} * drawFrom(m_style.speed),
             .life = drawFrom(m_style.life),
             .startSize = std::max(drawFrom(m_style.startSize), 0.0F),
             .endSize = std::max(drawFrom(m_style.endSize), 0.0F),
@@ -45,8 +46,11 @@ void ParticleEmitter::emit(float elapsed) {
     const auto places = static_cast<float>(m_style.totalParticles - particleCount());
     // With the limit first, an infinite rate over no time at all counts as the limit too.
     m_particlesDue = std::min(places, m_particlesDue + m_style.emissionRate * elapsed);
+    if (m_particlesDue < 1)
+        return;
+    const Vec2 origin = toSurface().origin;
     for (; m_particlesDue >= 1; --m_particlesDue)
-        m_particles.push_back(newParticle());
+        m_particles.push_back(newParticle(origin));
 }
 
 void ParticleEmitter::update(float elapsed) {
@@ -79,6 +83,7 @@ void ParticleEmitter::draw(DrawList& list, const Transform& toSurface) const {
         const float size = particle.startSize * (1 - t) + particle.endSize * t;
         quad.size = {size, size};
         quad.toSurface = toSurface.movedBy(particle.position - quad.size.centre());
+        quad.toSurface.origin = quad.toSurface.origin + particle.surfaceOrigin - toSurface.origin;
         quad.color = {channel(0), channel(1), channel(2)};
         quad.opacity = channel(3);
         list.add(quad);

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Throws out particles that fall under gravity while their size and colour change.
+/// Throws out particles that fall under gravity while their size and colour change. Once thrown out, a particle
+/// no longer follows the emitter's position.
 class ParticleEmitter : public Node {
 public:
     static constexpr float kEndless = -1;
@@ -54,7 +55,10 @@ protected:
 
 private:
     struct Particle {
+        /// From where the emitter stood on the surface when it threw the particle out.
         Vec2 position;
+        /// Where the emitter stood then: a particle stays where it was thrown when the emitter moves on.
+        Vec2 surfaceOrigin;
         Vec2 velocity;
         float age = 0;
         float life = 0;
@@ -66,7 +70,7 @@ private:
 
     bool isEmitting() const;
     void emit(float elapsed);
-    Particle newParticle() const;
+    Particle newParticle(Vec2 surfaceOrigin) const;
 
     Style m_style;
     Picture m_picture;

@@ -3,6 +3,7 @@
 #include "engine/Font.h"
 #include "engine/Fonts.h"
 #include "engine/Input.h"
+#include "engine/Menu.h"
 #include "engine/Stage.h"
 #include "engine/TextField.h"
 #include "tests/engine/Canvas.h"
@@ -143,6 +144,33 @@ TEST(TextFields, TakeTypedTextThroughTheirDelegateWhileAttached) {
     field->attach();
     field->removeFromParent();
     EXPECT_FALSE(input().wantsKeyboard());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Menus, TextItemsShowTheirStateInTheDefaultFont) {
+    Lettering l;
+    const auto item = MenuItem::withText("Realm", [] {});
+    item->setPosition({200, 200});
+    l.scene().addChild(make<Menu>(std::vector{item}));
+    EXPECT_GT(item->contentSize().width, 40);
+    const auto brightest = [&] {
+        l.draw();
+        int most = 0;
+        for (int x = 150; x < 250; ++x) {
+            for (int y = 180; y < 220; ++y)
+                most = std::max<int>(most, l.at(x, y).red);
+        }
+        return most;
+    };
+    EXPECT_GT(brightest(), 240);
+    input().touchDown({200, 200});
+    EXPECT_NEAR(brightest(), 200, 10);
+    input().touchUp({200, 200});
+    item->setEnabled(false);
+    EXPECT_NEAR(brightest(), 126, 10);
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/ParticleEmitter.h"
+#include "engine/Stage.h"
+#include "tests/engine/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+
+TEST(Sound, WithoutADeviceKeepsItsBooksInSilenceAndReportsMissingSounds) {
+    // No such driver: opening the device fails as it does on a machine without sound.
+    setenv("SDL_AUDIODRIVER", "none-at-all", 1);
+    TestEngine engine;
+    Audio sound(files(), true);
+    unsetenv("SDL_AUDIODRIVER");
+    engine.folder.path("normal.mp3");
+    std::ofstream(engine.folder.path("normal.mp3")) << "not really music";
+    std::ofstream(engine.folder.path("btnok.wav")) << "not really sound";
+    sound.preloadMusic("normal.mp3");
+    sound.playMusic("normal.mp3");
+    EXPECT_EQ(sound.playingMusic(), "normal.mp3");
+    sound.pauseMusic();
+    EXPECT_EQ(sound.playingMusic(), std::nullopt);
+    sound.resumeMusic();
+    sound.playMusic("battle.mp3");
+    EXPECT_EQ(sound.playingMusic(), std::nullopt);
+    sound.playEffect("btnok.wav");
+    sound.playEffect("missing.wav");
+    sound.playEffect("btnok.wav");
+    sound.setEffectsVolume(2);
+    sound.stopAllEffects();
+    EXPECT_EQ(sound.takePlayedEffects(), (std::vector<std::string>{"btnok.wav", "btnok.wav"}));
+    EXPECT_TRUE(sound.takePlayedEffects().empty());
+    EXPECT_EQ(files().missingAssets(), (std::vector<std::string>{"battle.mp3", "missing.wav"}));
+}
+
+TEST(Files, NamesThatWouldLeaveTheAssetFolderAreRefused) {
+    TestEngine engine;
+    std::ofstream(engine.folder.path("config.json")) << "{}";
+    EXPECT_EQ(files().readAsset("config.json"), "{}");
+    EXPECT_EQ(files().assetPath("../config.json"), "");
+    EXPECT_EQ(files().readAsset("../etc/passwd"), std::nullopt);
+    EXPECT_EQ(files().writablePath("captureImage.png"), engine.folder.path("captureImage.png"));
+}
+
+struct Captured {
+    LogPriority priority;
+    std::string tag;
+    std::string message;
+};
+
+TEST(Log, LinesAtOrAboveTheThresholdReachTheSinkWithPriorityTagAndSource) {
+    std::vector<Captured> lines;
+    setLog(LogPriority::Info, [&](LogPriority priority, std::string_view tag, std::string_view message) {
+        lines.push_back({priority, std::string(tag), std::string(message)});
+    });
+    int evaluated = 0;
+    const auto count = [&] { return ++evaluated; };
+    LOG_TRACE("off %d", count());
+    LOG_LINE(Warning, "GameData", "on %d", count());
+    LOG_ERROR("GameData", "failed %s", "parse");
+    setLog(LogPriority::Silent);
+    LOG_ERROR("GameData", "silent %d", count());
+    EXPECT_EQ(evaluated, 1);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].priority, LogPriority::Warning);
+    EXPECT_EQ(lines[0].tag, "GameData");
+    EXPECT_EQ(lines[0].message, "on 1");
+    EXPECT_EQ(lines[1].priority, LogPriority::Error);
+    EXPECT_TRUE(lines[1].message.starts_with("[tests/engine/ServicesTest.cpp:")) << lines[1].message;
+    EXPECT_TRUE(lines[1].message.ends_with("]: failed parse"));
+}
+
+// Particles.
+
+ParticleEmitter::Style burst() {
+    return {.totalParticles = 400,
+            .duration = 0.1F,
+            .emissionRate = 1000,
+            .speed = {60, 0},
+            .angle = {360, 360},
+            .life = {0.4F, 0.5F},
+            .startSize = {4, 10},
+            .endSize = {15, 0},
+            .startColor = {{1, 1, 1, 1}, {}},
+            .additive = true,
+            .removesItself = true};
+}
+
+TEST(Particles, ABurstEmitsForItsDurationAndRemovesItselfOnceItsParticlesDie) {
+    Canvas c;
+    auto steady = burst();
+    steady.life.variance = 0;
+    const auto counted = c.scene().addChild(make<ParticleEmitter>(steady));
+    const auto emitter = c.scene().addChild(make<ParticleEmitter>(burst()));
+    c.frame();
+    EXPECT_EQ(counted->particleCount(), 20);
+    for (int i = 0; i < 5; ++i)
+        c.frame();
+    EXPECT_EQ(counted->particleCount(), 100);
+    EXPECT_LE(emitter->particleCount(), 100);
+    EXPECT_GT(emitter->particleCount(), 50);
+    // The longest life is 0.9 s, and the last particle was thrown out at 0.1 s.
+    for (int i = 0; i < 46; ++i)
+        c.frame();
+    EXPECT_EQ(emitter->parent(), nullptr);
+    EXPECT_EQ(counted->parent(), nullptr);
+}
+
+TEST(Particles, AnUnboundedRateFillsEveryFreePlaceAtOnce) {
+    Canvas c;
+    ParticleEmitter::Style sparkle{.totalParticles = 50,
+                                   .emissionRate = std::numeric_limits<float>::infinity(),
+                                   .speed = {257, 59.21F},
+                                   .angle = {360, 360},
+                                   .life = {0, 1.118F},
+                                   .startSize = {5, 38},
+                                   .endSize = {14, 0}};
+    const auto emitter = c.scene().addChild(make<ParticleEmitter>(sparkle));
+    c.frame();
+    EXPECT_EQ(emitter->particleCount(), 50);
+    for (int i = 0; i < 20; ++i) {
+        c.frame();
+        EXPECT_EQ(emitter->particleCount(), 50);
+    }
+}
+
+TEST(Particles, ThrownParticlesStayWhereTheyWereWhenTheEmitterMoves) {
+    Canvas c;
+    c.addPicture("dot.png", 4, 4, kWhite);
+    auto style = burst();
+    style.speed = {};
+    style.life = {10, 0};
+    style.startSize = style.endSize = {8, 0};
+    style.endColor = style.startColor;
+    const auto emitter = c.scene().addChild(make<ParticleEmitter>(style));
+    emitter->setPicture(pictures().file("dot.png"));
+    emitter->setPosition({100, 100});
+    c.frame();
+    emitter->setPosition({300, 100});
+    c.draw();
+    EXPECT_EQ(c.at(100, 100), kWhite);
+    EXPECT_EQ(c.at(300, 100), kBlack);
+}
+
+} // namespace
