@@ -16,6 +16,8 @@ constexpr float kBaselineDepth = 0.85F;
 constexpr float kMargin = 0.15F;
 
 constexpr float kSmallestFontSize = 4;
+// Beyond this no text fits on any screen, and shrinking from an endless size would never end.
+constexpr float kLargestFontSize = 1024;
 constexpr std::size_t kLongestText = 8192;
 constexpr float kLongestSide = 8192;
 constexpr char32_t kFirstIdeograph = 0x2E80;
@@ -90,7 +92,7 @@ void stamp(const Bitmap& target, const Bitmap& coverage, int left, int top) {
 } // namespace
 
 TextLayout::TextLayout(Font& font, const std::string& text, const TextStyle& style)
-    : fontSize(std::max(style.fontSize, kSmallestFontSize)) {
+    : fontSize(std::clamp(style.fontSize, kSmallestFontSize, kLargestFontSize)) {
     std::u32string characters = decodeUtf8(firstBytes(text, kLongestText));
     std::replace(characters.begin(), characters.end(), U'\t', U' ');
     std::erase_if(characters, [](char32_t character) { return character < ' ' && character != '\n'; });

@@ -171,6 +171,8 @@ TEST(Drawing, FramesOfASheetAndMissingPicturesAreDrawnOrLeftOutByName) {
     d.addSheet("sheet.plist", "sheet.png", {{"g.png", Rect{{10, 0}, {10, 10}}}, {"b.png", Rect{{20, 0}, {10, 10}}}});
     d.addFile("broken.plist", "<plist><dict>");
     d.addFile("broken.png", "\x89PNG not really");
+    // A header that promises a 16 x 16 picture, and nothing after it.
+    d.addFile("corrupt.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10", 24) + "junk");
     pictures().addSheet("sheet.plist");
     pictures().addSheet("broken.plist");
     const auto green = d.scene().addChild(Sprite::fromFrame("g.png"));
@@ -178,6 +180,8 @@ TEST(Drawing, FramesOfASheetAndMissingPicturesAreDrawnOrLeftOutByName) {
     const auto missing = d.scene().addChild(Sprite::fromFile("nothing.png"));
     const auto broken = d.scene().addChild(Sprite::fromFile("broken.png"));
     const auto noFrame = d.scene().addChild(Sprite::fromFrame("no frame.png"));
+    const auto corrupt = d.scene().addChild(Sprite::fromFile("corrupt.png"));
+    corrupt->setPosition({300, 300});
     for (const auto& sprite : {missing, broken, noFrame}) {
         sprite->setPosition({200, 200});
         EXPECT_EQ(sprite->contentSize(), Size{}) << sprite->picture().name;
@@ -186,8 +190,9 @@ TEST(Drawing, FramesOfASheetAndMissingPicturesAreDrawnOrLeftOutByName) {
     d.draw();
     EXPECT_EQ(d.at(100, 100), kGreen);
     EXPECT_EQ(d.at(200, 200), kBlack);
+    EXPECT_EQ(d.at(300, 300), kBlack);
     EXPECT_EQ(files().missingAssets(),
-              (std::vector<std::string>{"broken.plist", "nothing.png", "broken.png", "no frame.png"}));
+              (std::vector<std::string>{"broken.plist", "nothing.png", "broken.png", "no frame.png", "corrupt.png"}));
 }
 
 TEST(Drawing, ProgressBarsAndNumberLabelsShowPartsOfTheirPictures) {
