@@ -1,3 +1,4 @@
+#include "assets/cards/Cards.h"
 #include "assets/interface/Interface.h"
 #include "assets/studio/Catalogue.h"
 
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(art::Catalogue&)> groups = {
         {"interface", art::addInterface},
+        {"cards", art::addCards},
     };
     if (argc != 3 || !groups.contains(argv[1])) {
         std::cerr << "usage: make_assets GROUP FOLDER\ngroups:";

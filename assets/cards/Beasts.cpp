@@ -1,0 +1,172 @@
+#include "assets/cards/Figure.h"
+#include "assets/cards/Parts.h"
+
+#include "assets/studio/Ornament.h"
+
+namespace art {
+namespace {
+
+constexpr Size kSpace{240, 240};
+
+struct Beast {
+    Traits traits;
+    Tone hide;
+    Tone trim;
+
+    explicit Beast(const CardLook& card) : traits(card) {
+        Dice lineage(traits.lineage * 97 + 3);
+        hide = armourTone(card.element, lineage.below(3));
+        trim = card.stage >= 1 || card.stars >= 5 ? kGold : kBronze;
+    }
+};
+
+void eyes(Canvas& canvas, Point left, Point right, double size, Colour iris) {
+    for (const Point at : {left, right}) {
+        const Path eye = ellipse(Rect::around(at, size * 2.2, size * 1.3));
+        canvas.fill(eye, kGold.light);
+        canvas.fill(ellipse(Rect::around(at, size * 0.6, size * 1.2)), iris);
+        canvas.stroke(eye, kInk, 1.5);
+    }
+}
+
+void dragon(Canvas& canvas, const Beast& b) {
+    const Path coil = svg("M20 230 C10 170 60 150 100 170 C150 196 210 170 200 120 C192 84 150 90 160 120");
+    canvas.stroke(coil, kInk, 34);
+    canvas.stroke(coil, vertical({0, 80, 240, 160}, b.hide.light, b.hide.dark), 30);
+    canvas.stroke(coil, b.trim.light.alpha(0.7), 4);
+    canvas.mirrored(120, [&] {
+        relief(canvas, svg("M96 60 C86 36 70 24 52 20 C66 30 72 44 74 62Z"), b.trim, 1.2); // horns
+        canvas.stroke(svg("M86 128 C62 134 44 152 30 178"), b.trim.light, 2.5);            // whiskers
+    });
+    const Path head = svg("M70 70 C80 50 160 50 170 70 C182 90 176 118 160 130 C150 140 90 140 80 130 "
+                          "C64 118 58 90 70 70Z");
+    relief(canvas, head, b.hide, 2);
+    canvas.clipped(head, [&] { waveScales(canvas, {60, 50, 120, 50}, 8, b.hide.dark.alpha(0.5)); });
+    relief(canvas, svg("M92 112 C100 100 140 100 148 112 C146 130 94 130 92 112Z"), b.hide, 1.2);
+    canvas.fill(svg("M100 124 L104 134 L108 124Z M132 124 L136 134 L140 124Z"), kWhite);
+    eyes(canvas, {98, 88}, {142, 88}, 7, kInk);
+    canvas.mirrored(120, [&] { relief(canvas, svg("M70 90 C50 86 40 96 36 110 C50 104 60 106 72 108Z"), b.trim, 1); });
+}
+
+void tiger(Canvas& canvas, const Beast& b) {
+    const Tone fur{rgb(0xffc46a).mixed(b.hide.light, 0.3), rgb(0xe58a22).mixed(b.hide.mid, 0.3),
+                   rgb(0x7a3a0a).mixed(b.hide.dark, 0.3)};
+    relief(canvas, svg("M40 240 C40 180 70 160 120 160 C170 160 200 180 200 240Z"), fur, 2);
+    canvas.mirrored(120, [&] { relief(canvas, svg("M60 70 C54 40 70 30 92 44Z"), fur, 1.5); });
+    const Path head = ellipse({52, 42, 136, 128});
+    relief(canvas, head, fur, 2);
+    canvas.clipped(head, [&] {
+        canvas.mirrored(120, [&] {
+            canvas.stroke(svg("M54 90 C66 92 74 98 80 106 M52 114 C64 114 72 118 78 124 M96 46 L104 70"), kInk, 4);
+        });
+        canvas.stroke(svg("M112 48 L116 62 L120 48 L124 62 L128 48"), kInk, 3.5);
+    });
+    relief(canvas, ellipse({88, 112, 64, 46}), {kWhite, rgb(0xf6e6cc), rgb(0xbfa27a)}, 1.2);
+    canvas.fill(svg("M110 114 H130 L120 126Z"), kInk);
+    canvas.fill(svg("M104 140 L108 152 L112 140Z M128 140 L132 152 L136 140Z"), kWhite);
+    eyes(canvas, {96, 96}, {144, 96}, 7, rgb(0x2a6a20));
+}
+
+void wolf(Canvas& canvas, const Beast& b) {
+    const Tone fur{b.hide.light.mixed(kSilver.light, 0.5), b.hide.mid.mixed(kSlate.mid, 0.5),
+                   b.hide.dark.mixed(kSlate.dark, 0.5)};
+    relief(canvas, svg("M36 240 C44 186 80 170 120 170 C160 170 196 186 204 240Z"), fur, 2);
+    canvas.mirrored(120, [&] { relief(canvas, svg("M72 92 L66 20 L112 64Z"), fur, 1.5); });
+    const Path head = svg("M66 84 C76 56 164 56 174 84 C184 112 160 138 140 170 H100 C80 138 56 112 66 84Z");
+    relief(canvas, head, fur, 2);
+    relief(canvas, svg("M100 120 C108 110 132 110 140 120 L132 170 H108Z"), {kWhite, fur.light, fur.mid}, 1.2);
+    canvas.fill(ellipse({110, 156, 20, 12}), kInk);
+    eyes(canvas, {100, 100}, {140, 100}, 6, rgb(0xc0501a));
+}
+
+void snake(Canvas& canvas, const Beast& b) {
+    const Path body = svg("M120 236 C40 236 40 190 100 180 C160 170 190 140 150 120");
+    canvas.stroke(body, kInk, 30);
+    canvas.stroke(body, vertical({40, 120, 160, 120}, b.hide.light, b.hide.dark), 26);
+    const Path hood = svg("M120 30 C170 40 196 90 180 140 C160 130 146 140 120 150 C94 140 80 130 60 140 "
+                          "C44 90 70 40 120 30Z");
+    relief(canvas, hood, b.hide, 2);
+    canvas.clipped(hood, [&] { waveScales(canvas, {50, 30, 140, 120}, 9, b.hide.dark.alpha(0.5)); });
+    canvas.fill(svg("M120 70 C132 80 132 100 120 110 C108 100 108 80 120 70Z"), b.trim.light);
+    relief(canvas, ellipse({96, 96, 48, 60}), b.hide, 1.5);
+    eyes(canvas, {108, 114}, {132, 114}, 5, kInk);
+    canvas.stroke(svg("M120 152 L120 170 M120 170 L112 180 M120 170 L128 180"), kLacquer.mid, 2.5);
+}
+
+void turtle(Canvas& canvas, const Beast& b) {
+    relief(canvas, ellipse({34, 196, 40, 30}), b.hide, 1.5);
+    relief(canvas, ellipse({166, 196, 40, 30}), b.hide, 1.5);
+    const Path shell = svg("M24 180 C24 100 70 70 120 70 C170 70 216 100 216 180Z");
+    relief(canvas, shell, {b.trim.light, b.trim.mid.mixed(b.hide.mid, 0.5), b.hide.dark}, 2);
+    canvas.clipped(shell, [&] {
+        for (const Point at : {Point{120, 110}, Point{76, 150}, Point{164, 150}, Point{120, 170}})
+            canvas.stroke(polygon({at + Point{-20, -12}, at + Point{0, -24}, at + Point{20, -12}, at + Point{20, 12},
+                                   at + Point{0, 24}, at + Point{-20, 12}}),
+                          b.hide.dark, 3);
+    });
+    const Path neck = svg("M180 150 C200 120 230 120 236 100 C240 80 220 70 206 80 C196 90 200 110 170 140Z");
+    relief(canvas, neck, b.hide, 1.5);
+    eyes(canvas, {218, 88}, {218, 88}, 4, kInk);
+    canvas.stroke(svg("M30 190 C10 210 20 230 40 224"), b.hide.mid, 6); // the snake that rides it
+}
+
+void phoenix(Canvas& canvas, const Beast& b) {
+    const Tone flame = toneOf(b.traits.card.element);
+    canvas.mirrored(120, [&] {
+        for (int i = 0; i < 5; ++i) {
+            const double spread = i * 16.0;
+            relief(canvas, svg("M110 130 C80 100 40 90 4 96 C30 110 60 130 100 150Z").rotated(-spread, {110, 140}),
+                   i % 2 == 0 ? flame : b.trim, 1.2);
+        }
+    });
+    for (int i = -2; i <= 2; ++i)
+        relief(canvas, svg("M116 160 C110 200 114 220 120 240 C126 220 130 200 124 160Z").rotated(i * 12, {120, 160}),
+               i % 2 == 0 ? flame : b.trim, 1);
+    relief(canvas, ellipse({96, 100, 48, 80}), flame, 1.5);
+    relief(canvas, svg("M104 70 C104 40 136 40 138 64 C140 80 126 92 110 94Z"), flame, 1.5);
+    relief(canvas, svg("M136 58 L158 66 L136 72Z"), kGold, 1);
+    for (int i = 0; i < 3; ++i)
+        canvas.stroke(svg("M116 46 C110 30 112 18 120 6").rotated(i * 18 - 18, {116, 46}), b.trim.mid, 3);
+    eyes(canvas, {126, 60}, {126, 60}, 3.5, kInk);
+}
+
+void horse(Canvas& canvas, const Beast& b) {
+    const Tone coat{b.hide.light.mixed(rgb(0xe0b080), 0.4), b.hide.mid.mixed(rgb(0x8a4a20), 0.5),
+                    b.hide.dark.mixed(rgb(0x2a1408), 0.5)};
+    relief(canvas, svg("M60 240 C60 180 80 150 110 130 L160 150 C170 190 170 220 176 240Z"), coat, 2);
+    const Path head = svg("M100 40 C130 30 160 50 166 80 L190 150 C194 170 176 184 160 176 L120 120 "
+                          "C100 110 90 70 100 40Z");
+    relief(canvas, head, coat, 2);
+    canvas.fill(svg("M98 44 C80 70 78 110 96 140 C86 110 92 80 112 56Z"), kInk.mixed(b.hide.dark, 0.4)); // mane
+    canvas.stroke(svg("M140 70 L176 150 M130 100 L186 120"), b.trim.mid, 3);                             // bridle
+    relief(canvas, svg("M118 38 L112 14 L132 34Z"), coat, 1.2);
+    eyes(canvas, {140, 76}, {140, 76}, 5, kInk);
+    canvas.fill(ellipse({172, 158, 10, 8}), kInk);
+}
+
+} // namespace
+
+Figure beastFigure(const CardLook& card) {
+    const Beast beast(card);
+    return {kSpace, {30, 18, 180, 180}, [beast](Canvas& canvas) {
+                const std::string& look = beast.traits.card.look;
+                if (beast.traits.card.stage >= 1)
+                    aura(canvas, beast.traits.card, {120, 110}, 130);
+                if (look == "dragon")
+                    dragon(canvas, beast);
+                else if (look == "tiger")
+                    tiger(canvas, beast);
+                else if (look == "wolf")
+                    wolf(canvas, beast);
+                else if (look == "snake")
+                    snake(canvas, beast);
+                else if (look == "turtle")
+                    canvas.placed({-16, 6}, 1, [&] { turtle(canvas, beast); });
+                else if (look == "phoenix")
+                    phoenix(canvas, beast);
+                else
+                    horse(canvas, beast);
+            }};
+}
+
+} // namespace art
