@@ -6,7 +6,9 @@
 /// then launches this.
 class AppDelegate : public engine::Application {
 public:
+    /// Starts the frame loop at 50 frames a second on the start scene.
     bool onLaunch() override;
+    /// The game and its music stand still until the app comes back.
     void onEnterBackground() override;
     void onEnterForeground() override;
 };

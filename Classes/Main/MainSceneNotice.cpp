@@ -1,0 +1,58 @@
+#include "Main/MainScene.h"
+
+#include "Main/CNotice.h"
+#include "Main/CUsrInfoPanel.h"
+
+#include "Common/Layout.h"
+
+#include "Data/CGameData.h"
+
+#include "engine/Log.h"
+#include "engine/Pictures.h"
+#include "engine/Text.h"
+
+namespace {
+constexpr const char* kTag = "GameData";
+constexpr std::size_t kRealmNoticeLimit = 1999;
+/// The next web notice to show: each is shown once a run.
+std::size_t webNoticePosition = 0;
+} // namespace
+
+void MainScene::showNotice() {
+    LOG_DEBUG(kTag, "-- begin MainScene::showNotice()");
+    CGameData& store = *CGameData::Inst();
+    store.noticRequest();
+    m_pNotice = addChild(engine::make<CNotice>(answerTo(this, &MainScene::cnCallBack2)), CNotice::kZ);
+    m_pNotice->setAnchorPoint({0.5, 0.5});
+    m_pNotice->setPosition({0, 0});
+    enableBottomPanel(false);
+    m_pNotice->showWeb(engine::firstBytes(store.getNoticeString(), kRealmNoticeLimit), CNotice::kWebViewNotice);
+    m_pNotice->enterWithType2("noticeTip1");
+}
+
+void MainScene::cnCallBack2(const CNoticeRet& /*ret*/) {
+    showNewNotice();
+}
+
+void MainScene::showNewNotice() {
+    LOG_DEBUG(kTag, "===============notice cnCallBack2============");
+    const std::vector<CWebInfo> notices = CGameData::Inst()->getWebInfoArr(webNoticePosition == 0);
+    if (webNoticePosition >= notices.size()) {
+        LOG_DEBUG(kTag, "===============notice cnCallBack2==========1=======");
+        if (m_pNotice)
+            m_pNotice->removeFromParent();
+        m_pNotice = nullptr;
+        engine::pictures().dropUnused();
+        enableBottomPanel(true);
+        makeCurrent(m_pArena.get(), true);
+        m_pUsrInfoPanel->enableTouch(kTouchPriorityUserPanel, engine::TouchMode::Swallow);
+        m_pArena->setVisible(true);
+    } else if (m_pNotice) {
+        LOG_DEBUG(kTag, "===============notice cnCallBack2=========2========");
+        const CWebInfo& notice = notices.at(webNoticePosition);
+        m_pNotice->showWeb(notice.data, notice.type);
+        m_pNotice->enterWithType2(notice.title);
+        ++webNoticePosition;
+    }
+    LOG_DEBUG(kTag, "===============notice cnCallBack2==========3===%d====", static_cast<int>(webNoticePosition));
+}

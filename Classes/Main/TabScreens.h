@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Common/CUiLayerBase.h"
+
+#include <string>
+
+// The tab screens as the main scene holds them, and the operations it asks of each beyond enter() and exit().
+// This file is the one seam between the main scene and the screens: a tab whose screen is not built yet has a
+// stand-in named for it that keeps the bottom bar working, and a screen slots in by replacing its stand-in here.
+
+enum enBottomTab {
+    enBottomTab_Arena = 0,
+    enBottomTab_General = 1,
+    enBottomTab_Gacha = 2,
+    enBottomTab_Shop = 3,
+    enBottomTab_Friend = 4,
+    enBottomTab_Other = 5,
+};
+
+/// A tab with no screen yet: a titled, empty page that keeps itself parked while another tab is current.
+class StandInScreen : public CUiLayerBase {
+public:
+    explicit StandInScreen(std::string titleKey);
+
+    void enter() override;
+    void exit() override;
+
+    const std::string& titleKey() const { return m_titleKey; }
+    /// Calls of the operations that the screen will carry out, for the stand-in to count.
+    int requests() const { return m_requests; }
+    void request() { ++m_requests; }
+
+private:
+    std::string m_titleKey;
+    int m_requests = 0;
+};
+
+/// The dungeon tab.
+class ArenaScreen : public StandInScreen {
+public:
+    ArenaScreen() : StandInScreen("title_zhanchang") {}
+    bool getIsJustLeaveFight() const { return m_justLeft; }
+    void setIsJustLeaveFight(bool justLeft) { m_justLeft = justLeft; }
+
+private:
+    bool m_justLeft = false;
+};
+
+/// The generals tab.
+class GeneralScreen : public StandInScreen {
+public:
+    GeneralScreen() : StandInScreen("title_wujiang") {}
+    void enterTeamInf() { request(); }
+    void enterPwUpSel() { request(); }
+    void beginPwUp() { request(); }
+    void enterCardSell() { request(); }
+    void setRangeBtnIsVisble(bool /*visible*/) {}
+};
+
+/// The draw tab.
+class GachaScreen : public StandInScreen {
+public:
+    GachaScreen() : StandInScreen("title_qiujiang") {}
+    void hideGachaInfo() {}
+};
+
+/// The shop tab.
+class ShopScreen : public StandInScreen {
+public:
+    ShopScreen() : StandInScreen("title_shangdian") {}
+    void beginCoinShop() { request(); }
+    void beginBoxEnlarge() { request(); }
+};
+
+/// The interaction tab.
+class FriendScreen : public StandInScreen {
+public:
+    FriendScreen() : StandInScreen("title_hudong") {}
+    void enterPvplayer() { request(); }
+    void enterJJC() { request(); }
+};
+
+/// The other tab.
+class OtherScreen : public StandInScreen {
+public:
+    OtherScreen() : StandInScreen("title_gonglve") {}
+};
+
+/// The reward panel after an arena replay; hidden until shown.
+class PvpRewardPanel : public engine::Layer {
+public:
+    PvpRewardPanel() { setVisible(false); }
+    void show() { setVisible(true); }
+};
+
+/// The share overlay; this platform has no sharing, so it shows nothing.
+class PublishWeiboLayer : public engine::Layer {
+public:
+    void showPublishViewWithType(int /*type*/) {}
+};
