@@ -1,0 +1,16 @@
+#pragma once
+
+#include "localserver/Call.h"
+
+#include <json/value.h>
+
+namespace localserver {
+
+class Db;
+struct Player;
+
+// A computed arena fight between two teams, in the form that the replay reads ("result" of the attack reply).
+// "challengerWin" tells who won.
+Json::Value arenaFight(Db& db, const Player& challenger, const Player& defender, Random& random);
+
+} // namespace localserver
