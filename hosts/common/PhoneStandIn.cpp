@@ -1,0 +1,90 @@
+#include "hosts/common/PhoneStandIn.h"
+
+#include "hosts/common/HostLog.h"
+#include "hosts/common/Toast.h"
+#include "hosts/common/WebViewPanel.h"
+
+#include "engine/Log.h"
+#include "engine/Stage.h"
+
+namespace hosts {
+
+std::string platformSessionId(const std::string& account) {
+    return account;
+}
+
+PhoneStandIn::PhoneStandIn(engine::Size screen, std::string account)
+    : m_screen(screen), m_account(std::move(account)) {}
+
+PhoneStandIn::~PhoneStandIn() = default;
+
+int PhoneStandIn::getScreenWidth() {
+    return static_cast<int>(m_screen.width);
+}
+
+int PhoneStandIn::getScreenHeight() {
+    return static_cast<int>(m_screen.height);
+}
+
+void PhoneStandIn::showWebView(const std::string& text, int type) {
+    closeWebView();
+    LOG_LINE(Debug, kHostTag, "web view of type %d with %zu bytes", type, text.size());
+    m_webView = engine::make<WebViewPanel>(webViewArea(engine::stage().surfaceSize()), text, type);
+    engine::stage().overlay().addChild(m_webView);
+}
+
+void PhoneStandIn::closeWebView() {
+    if (m_webView)
+        std::exchange(m_webView, nullptr)->removeFromParent();
+}
+
+int PhoneStandIn::getUserId(int code, const std::string& text) {
+    LOG_LINE(Debug, kHostTag, "platform command %d", code);
+    switch (code) {
+    case jCmdServerUrl:
+        m_serverUrl = text;
+        break;
+    case jCmdUCLogin:
+        m_events.push_back({jEventUCLogin, platformSessionId(m_account)});
+        break;
+    case jCmdPayFailText:
+    case jCmdPaySuccessText:
+        showMessage(text);
+        break;
+    case jCmdStorePay:
+        startStorePayment(text);
+        break;
+    default:
+        LOG_LINE(Warning, kHostTag, "the platform has nothing for command %d", code);
+        break;
+    }
+    return 0;
+}
+
+void PhoneStandIn::startStorePayment(const std::string& /*order*/) {
+    LOG_LINE(Warning, kHostTag, "payments are not available on this platform yet");
+    m_events.push_back({jEventPayFail, {}});
+}
+
+void PhoneStandIn::showMessage(const std::string& text) {
+    engine::stage().overlay().addChild(makeToast(text, engine::stage().surfaceSize()));
+}
+
+void PhoneStandIn::deliverEvents() {
+    // The game may send a command while it takes an event; that one's answer waits for the next frame.
+    for (const Event& event : std::exchange(m_events, {}))
+        JNIProxy::platformCallBack(event.text, event.code);
+}
+
+std::optional<std::string> PhoneStandIn::webViewText() const {
+    if (!m_webView)
+        return std::nullopt;
+    return m_webView->readableText();
+}
+
+void PhoneStandIn::detach() {
+    closeWebView();
+    m_events.clear();
+}
+
+} // namespace hosts

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "JNIProxy/JNIProxy.h"
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace hosts {
+
+class WebViewPanel;
+
+/// What a phone's side of the bridge does, done on the desktop: the screen size, the platform login, a web view
+/// drawn over the game and short messages. Made once the engine runs; its events reach the game at the next frame.
+class PhoneStandIn final : public PlatformBridge {
+public:
+    PhoneStandIn(engine::Size screen, std::string account);
+    ~PhoneStandIn() override;
+
+    int getScreenWidth() override;
+    int getScreenHeight() override;
+    void showWebView(const std::string& text, int type) override;
+    void closeWebView() override;
+    int getUserId(int code, const std::string& text) override;
+
+    /// Hands the events that the platform has reported since the last frame to the game.
+    void deliverEvents();
+    /// The text of the open web view.
+    std::optional<std::string> webViewText() const;
+    /// Lets go of its nodes while the engine still runs.
+    void detach();
+
+private:
+    struct Event {
+        int code;
+        std::string text;
+    };
+
+    void showMessage(const std::string& text);
+    /// Payments through the platform come with the shop; until then each one is reported as failed.
+    void startStorePayment(const std::string& order);
+
+    engine::Size m_screen;
+    std::string m_account;
+    std::string m_serverUrl;
+    std::deque<Event> m_events;
+    engine::Ref<WebViewPanel> m_webView;
+};
+
+/// The session id that the platform login gives for an account; the game server turns it into the account.
+std::string platformSessionId(const std::string& account);
+
+} // namespace hosts

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Arena/Floor.h"
+#include "Rules/Board.h"

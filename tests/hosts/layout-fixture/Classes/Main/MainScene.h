@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Classes/Friends/FriendList.h"
+#include "localserver/LocalServer.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Main/MainScene.h"
+#include "hosts/common/Session.h"
+#include "localserver/LocalServer.h"

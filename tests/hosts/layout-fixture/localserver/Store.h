@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Data/Records/Card.h"

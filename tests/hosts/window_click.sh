@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Opens the desktop program in a real window on a virtual X display, clicks into it through the X server and
+# waits for the game to report the touch at the matching surface point. Exits 77 (skipped) without Xvfb or xdotool.
+# Usage: window_click.sh STONEGENERALS
+set -uo pipefail
+program=$1
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A screen of 1080 lines: the window must shrink to fit it and keep its proportions.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$work/display")"
+
+# The display's own libraries (D-Bus, the GL driver) keep some memory past the end; the headless tests check the
+# game's.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+"$program" --data-dir "$work/data" --verbose 2>"$work/game.log" &
+pids+=($!)
+game=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "Stone Generals" | head -1)
+[[ -n $window ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window ${WIDTH}x${HEIGHT}"
+((HEIGHT < 1080 && HEIGHT > 800)) || { echo "the window does not fit the screen: ${WIDTH}x${HEIGHT}"; exit 1; }
+((WIDTH * 3 > HEIGHT * 2 - 6 && WIDTH * 3 < HEIGHT * 2 + 6)) || { echo "the window lost its proportions"; exit 1; }
+
+# Give the game a moment to draw its first frames, then click a quarter of the way across, from the top.
+sleep 2
+xdotool mousemove --window "$window" $((WIDTH / 4)) $((HEIGHT / 4)) click 1
+for _ in $(seq 100); do
+    grep -q "touch at" "$work/game.log" && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+line=$(grep -m1 "touch at" "$work/game.log") || { echo "the game saw no touch"; cat "$work/game.log"; exit 1; }
+echo "$line"
+# 640 x 960 surface points, y from the foot: a quarter across and three quarters up.
+[[ $line =~ touch\ at\ ([0-9]+),([0-9]+) ]] || exit 1
+x=${BASH_REMATCH[1]}
+y=${BASH_REMATCH[2]}
+((x > 150 && x < 170 && y > 710 && y < 730)) || { echo "the touch landed at $x,$y"; exit 1; }
+
+# Asked to stop, as by closing its window, the program ends cleanly.
+kill -TERM "$game"
+timeout 30 tail --pid="$game" -f /dev/null || { echo "the program did not end"; exit 1; }
+wait "$game"
+code=$?
+((code == 0)) || { echo "the program ended with $code"; cat "$work/game.log"; exit 1; }
+echo "the window answered a real click"
