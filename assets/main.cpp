@@ -1,5 +1,6 @@
 #include "assets/cards/Cards.h"
 #include "assets/interface/Interface.h"
+#include "assets/scenery/Scenery.h"
 #include "assets/studio/Catalogue.h"
 
 #include <exception>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     const std::map<std::string, void (*)(art::Catalogue&)> groups = {
         {"interface", art::addInterface},
         {"cards", art::addCards},
+        {"scenery", art::addScenery},
     };
     if (argc != 3 || !groups.contains(argv[1])) {
         std::cerr << "usage: make_assets GROUP FOLDER\ngroups:";
