@@ -1,3 +1,4 @@
+#include "hosts/common/DataFolder.h"
 #include "hosts/common/Environment.h"
 #include "hosts/common/HostLog.h"
 #include "hosts/common/Session.h"
@@ -32,7 +33,13 @@ int main(int argc, char** argv) {
     const hosts::HostOptions& options = *parsed.options;
     hosts::configureLog(options.verbose);
 
-    // The window comes first: without a display there is nothing to start the servers for.
+    if (const std::string why = hosts::prepareDataFolder(options.dataDir); !why.empty())
+        return fail(why);
+    // The window comes next: without a display there is nothing to start the servers for. Asking the system's
+    // libraries to look for one when none is named only adds their own complaints.
+    if (!hosts::environmentVariable("DISPLAY") && !hosts::environmentVariable("WAYLAND_DISPLAY") &&
+        !hosts::environmentVariable("SDL_VIDEODRIVER"))
+        return fail("no display to open a window on: DISPLAY is not set");
     std::unique_ptr<engine::Window> window;
     try {
         window = std::make_unique<engine::Window>("Stone Generals", options.size);

@@ -4,9 +4,20 @@
 # Usage: window_click.sh STONEGENERALS
 set -uo pipefail
 program=$1
+work=$(mktemp -d)
+
+# Without a display, and with a bad option, the program says why in one line and fails.
+for arguments in "--data-dir $work/data" "--size 1x1" "--data-dir /dev/null/data"; do
+    # shellcheck disable=SC2086
+    message=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" $arguments 2>&1 >/dev/null)
+    code=$?
+    ((code != 0)) || { echo "$arguments: exit code 0"; exit 1; }
+    [[ $(wc -l <<<"$message") == 1 && $message == stonegenerals:* ]] || { echo "$arguments: $message"; exit 1; }
+    echo "$message"
+done
+
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "Xvfb or xdotool missing"; exit 77; }
 
-work=$(mktemp -d)
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -15,7 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A screen of 1080 lines: the window must shrink to fit it and keep its proportions.
+# A screen of 1080 lines: a window for a surface of 1280 must shrink to fit it and keep its proportions.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
@@ -25,7 +36,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 # The display's own libraries (D-Bus, the GL driver) keep some memory past the end; the headless tests check the
 # game's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$program" --data-dir "$work/data" --verbose 2>"$work/game.log" &
+"$program" --data-dir "$work/data" --size 720x1280 --verbose 2>"$work/game.log" &
 pids+=($!)
 game=$!
 
@@ -33,8 +44,8 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --name "Stone Generals" 
 [[ -n $window ]] || { echo "no window appeared"; cat "$work/game.log"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window ${WIDTH}x${HEIGHT}"
-((HEIGHT < 1080 && HEIGHT > 800)) || { echo "the window does not fit the screen: ${WIDTH}x${HEIGHT}"; exit 1; }
-((WIDTH * 3 > HEIGHT * 2 - 6 && WIDTH * 3 < HEIGHT * 2 + 6)) || { echo "the window lost its proportions"; exit 1; }
+((HEIGHT < 1080 && HEIGHT > 900)) || { echo "the window does not fit the screen: ${WIDTH}x${HEIGHT}"; exit 1; }
+((WIDTH * 16 > HEIGHT * 9 - 32 && WIDTH * 16 < HEIGHT * 9 + 32)) || { echo "the window lost its proportions"; exit 1; }
 
 # Give the game a moment to draw its first frames, then click a quarter of the way across, from the top.
 sleep 2
@@ -46,11 +57,11 @@ for _ in $(seq 100); do
 done
 line=$(grep -m1 "touch at" "$work/game.log") || { echo "the game saw no touch"; cat "$work/game.log"; exit 1; }
 echo "$line"
-# 640 x 960 surface points, y from the foot: a quarter across and three quarters up.
+# 720 x 1280 surface points, y from the foot: a quarter across and three quarters up.
 [[ $line =~ touch\ at\ ([0-9]+),([0-9]+) ]] || exit 1
 x=${BASH_REMATCH[1]}
 y=${BASH_REMATCH[2]}
-((x > 150 && x < 170 && y > 710 && y < 730)) || { echo "the touch landed at $x,$y"; exit 1; }
+((x > 170 && x < 190 && y > 950 && y < 970)) || { echo "the touch landed at $x,$y"; exit 1; }
 
 # Asked to stop, as by closing its window, the program ends cleanly.
 kill -TERM "$game"
