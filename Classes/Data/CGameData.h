@@ -439,6 +439,15 @@ private:
     template <class Sender, class... Arguments>
     bool forward(Sender sender, const Arguments&... arguments);
 
+    std::optional<CGachaRet> readDraw(JsonReader drawReply, int expected);
+    /// The "user_cards" of the reply that holds the player's cards now.
+    JsonReader ownedCardEntries(bool loginFirst) const;
+    /// 0, with a logged error, for a card that the player does not own.
+    int costOfCard(const std::string& ucid) const;
+    /// Combine slots 1 to 5, free ones as empty parts.
+    std::string joinedMaterials() const;
+    void fillFriend(CFriendInf& player, JsonReader entry) const;
+
     std::unique_ptr<GameData> m_protocol;
     std::unique_ptr<State> m_state;
 };

@@ -54,6 +54,10 @@ bool JsonReader::isObject() const {
     return m_value && m_value->isObject();
 }
 
+bool JsonReader::readsAsNumber() const {
+    return isNull() || m_value->isNumeric() || m_value->isBool();
+}
+
 int JsonReader::size() const {
     return m_value ? static_cast<int>(m_value->size()) : 0;
 }

@@ -30,6 +30,9 @@ public:
     bool isText() const;
     bool isArray() const;
     bool isObject() const;
+    /// Whether the value reads as a number or as a text without a change of type; an absent value does both.
+    bool readsAsNumber() const;
+    bool readsAsText() const { return isNull() || isText(); }
 
     /// The number of an array's elements or an object's members; 0 for anything else.
     int size() const;

@@ -59,6 +59,11 @@ JsonReader GameData::getUsrInfoDic() const {
     return m_documents->userInfo;
 }
 
+std::string GameData::getuserid() const {
+    const JsonReader uid = getUsrInfoDic()["uid"];
+    return uid.isText() || uid.isNull() ? uid.asText() : std::to_string(uid.asInt());
+}
+
 JsonReader GameData::getEnterDgDic() const {
     return m_isNewbie ? JsonReader(m_documents->tutorialSteps) : dictionary(enReqEnterDg);
 }

@@ -169,7 +169,8 @@ public:
     bool getUserActivity();
     bool getIsNewbie() const { return m_isNewbie; }
     int getNewbie_step() const { return m_newbieStep; }
-    std::string getuserid() const { return getUsrInfoDic()["uid"].asText(); }
+    /// The player's "uid", a number written as its decimal text.
+    std::string getuserid() const;
     /// Set by every reply that carries the player's record; its reader clears it.
     bool m_bUsrInfoUpdated = false;
 

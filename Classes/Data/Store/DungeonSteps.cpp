@@ -1,0 +1,62 @@
+#include "Data/Store/StoreState.h"
+#include "engine/Text.h"
+
+// The waves of the room being fought, and the stone kinds that its board may deal.
+
+std::vector<CDgStepInfo> CGameData::getDgStepInfo(bool force) {
+    STORE_DEBUG("--- begin getDgStepInfo ---");
+    std::vector<CDgStepInfo>& steps = m_state->steps;
+    if (!force && !steps.empty()) {
+        STORE_DEBUG("return m_pDgStepArr");
+        return steps;
+    }
+    steps.clear();
+    const JsonReader config = m_protocol->getCfgDic();
+    const JsonReader kinds = config["monster"];
+    const JsonReader cards = config["card"];
+    const JsonReader waves = m_protocol->getEnterDgDic()["steps_info"];
+    STORE_DEBUG("stepArr.size:%d", waves.size());
+    for (const JsonReader wave : waves.elements()) {
+        CDgStepInfo step;
+        step.gold_box = wave["gold_box"].asInt();
+        for (const JsonReader entry : wave["monsters"].elements()) {
+            // A monster that the configuration does not know is left out.
+            const JsonReader kind = kinds[entry["mid"].asView()];
+            if (kind.empty())
+                continue;
+            CDgMonsterInfo monster;
+            const JsonReader drop = entry["drop_cid"];
+            if (!drop.isNull()) {
+                monster.drop_cid = static_cast<std::int16_t>(cidStringToInt(drop.asView()));
+                monster.drop_lv = static_cast<std::uint16_t>(entry["drop_lv"].asInt());
+            }
+            monster.stepDropGold = entry["drop_gold"].asInt();
+            monster.attack = static_cast<std::uint16_t>(kind["attack"].asInt());
+            monster.attack_turn = static_cast<std::uint16_t>(kind["attack_turn"].asInt());
+            monster.defense = kind["defense"].asInt();
+            monster.drop_exp = kind["drop_exp"].asInt();
+            monster.drop_gold = kind["drop_gold"].asInt();
+            monster.hp = kind["hp"].asInt();
+            const JsonReader cid = kind["cid"];
+            monster.cid = static_cast<std::int16_t>(cidStringToInt(cid.asView()));
+            monster.ctype = static_cast<std::uint8_t>(cards[cid.asView()]["ctype"].textAsInt());
+            monster.init_attack_turn = static_cast<std::uint16_t>(entry["init_attack_turn"].asInt());
+            step.monsters.push_back(monster);
+        }
+        steps.push_back(std::move(step));
+    }
+    STORE_DEBUG("--- end getDgStepInfo ---");
+    return steps;
+}
+
+CAvailDiamond CGameData::getCurAvailDiamond() const {
+    return m_state->stones;
+}
+
+void CGameData::setCurAvailDiamond(std::uint8_t count, const DiamondKinds& kinds) {
+    m_state->stones.set(count, kinds);
+}
+
+void CGameData::setDiamondAllAvail() {
+    m_state->stones.setAllAvail();
+}
