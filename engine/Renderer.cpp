@@ -107,7 +107,8 @@ void Renderer::drawQuad(const Quad& quad, float surfaceHeight) {
     if (!(std::max(size.width, size.height) < kLongestSide && size.width * size.height < kLargestArea))
         return;
     const Vec2 centre = space.apply(quad.size.centre());
-    const SDL_Rect target = pixelRect(Vec2{centre.x, surfaceHeight - centre.y} * m_density - size.centre(), size);
+    const Vec2 corner = Vec2{centre.x, surfaceHeight - centre.y} * m_density - size.centre();
+    const SDL_Rect target = pixelRect(corner, size);
     if (target.w == 0 || target.h == 0)
         return;
 
@@ -134,10 +135,13 @@ void Renderer::drawQuad(const Quad& quad, float surfaceHeight) {
 
     const double degrees = std::atan2(-space.xAxis.y, space.xAxis.x) * 180 / std::numbers::pi;
     const SDL_RendererFlip flip = space.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (degrees == 0 && flip == SDL_FLIP_NONE)
+    if (degrees == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(m_renderer, upload, &source, &target);
-    else
-        SDL_RenderCopyEx(m_renderer, upload, &source, &target, degrees, nullptr, flip);
+    } else {
+        // Turned pictures keep their place to a fraction of a pixel, so that a slow turn does not wobble.
+        const SDL_FRect turned{corner.x, corner.y, size.width, size.height};
+        SDL_RenderCopyExF(m_renderer, upload, &source, &turned, degrees, nullptr, flip);
+    }
 }
 
 void Renderer::present() {
