@@ -34,8 +34,8 @@ engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec&
 
 engine::Node& plainLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Size box,
                          engine::Vec2 at, engine::Color color, engine::Align align) {
-    auto made = parent.addChild(engine::make<engine::Label>(engine::firstBytes(text, kTextLimit), box,
-                                                            engine::Align::Left, kSystemFont, fontSize));
+    auto made = parent.addChild(
+        engine::make<engine::Label>(engine::firstBytes(text, kTextLimit), box, align, kSystemFont, fontSize));
     made->setColor(color);
     made->setPosition(at);
     return *made;

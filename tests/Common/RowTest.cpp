@@ -1,0 +1,146 @@
+#include "Common/CMenuBtn.h"
+#include "Common/TextNode.h"
+#include "Data/Records/Dungeons.h"
+#include "Data/Records/Friends.h"
+#include "Data/Records/Pvp.h"
+#include "tests/Common/Kit.h"
+
+#include "engine/Sprite.h"
+
+#include <gtest/gtest.h>
+
+using engine::make;
+using engine::Vec2;
+
+namespace {
+
+std::vector<std::string> textsOf(const engine::Node& row) {
+    std::vector<std::string> texts;
+    for (const auto& child : row.children())
+        if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
+            texts.push_back(label->string());
+    return texts;
+}
+
+bool shows(const engine::Node& row, const std::string& text) {
+    const auto texts = textsOf(row);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(MenuRow, AFloorsTimeLeftCountsDaysHoursOrMinutes) {
+    Kit kit;
+    struct Case {
+        unsigned int seconds;
+        std::string normal;
+        std::string special;
+    };
+    for (const Case& c : {
+             Case{59, "left0left_minute", "left1left_hour"},
+             Case{3599, "left59left_minute", "left1left_hour"},
+             Case{3600, "left1left_hour", "left2left_hour"},
+             Case{82799, "left22left_hour", "left23left_hour"},
+             // The last day of a special floor reads one day, not none.
+             Case{82800, "left23left_hour", "left1left_day"},
+             Case{86399, "left23left_hour", "left1left_day"},
+             Case{86400, "left1left_day", "left1left_day"},
+             Case{172800, "left2left_day", "left2left_day"},
+             Case{0, "", ""},
+         }) {
+        EXPECT_EQ(CMenuBtn::normalFloorTimeLeft(c.seconds), c.normal) << c.seconds;
+        EXPECT_EQ(CMenuBtn::specialFloorTimeLeft(c.seconds), c.special) << c.seconds;
+    }
+}
+
+TEST(MenuRow, AFloorShowsItsEventOnlyWhileOneRunsAndItsBadgeByStatus) {
+    Kit kit;
+    kit.addPicture("user_button.png", 260, 200);
+    kit.addPicture("hra_new.png", 40, 20);
+    kit.addPicture("hra_clear.png", 40, 20);
+    CNmlDgInfo floor;
+    floor.effectName = "Double gold";
+    floor.left = 7200;
+    floor.status = 0;
+    auto running = kit.scene().addChild(make<CMenuBtn>(floor, 3));
+    EXPECT_EQ(textsOf(*running), (std::vector<std::string>{"floor_3", "Double gold", "left2left_hour"}));
+    const auto badge = running->children().back();
+    EXPECT_EQ(badge->position(), (Vec2{0, 50}));
+    EXPECT_TRUE(badge->hasActions());
+
+    floor.left = 0;
+    floor.status = 1;
+    auto quiet = kit.scene().addChild(make<CMenuBtn>(floor, 3));
+    EXPECT_EQ(textsOf(*quiet).size(), 1U);
+    EXPECT_EQ(quiet->children().size(), 2U);
+}
+
+TEST(MenuRow, ARoomShowsItsOwnNameOnlyWithoutNumbers) {
+    Kit kit;
+    CDgRoomInfo room;
+    room.name = "Gate";
+    room.stamina = 5;
+    room.steps = 3;
+    EXPECT_TRUE(shows(*make<CMenuBtn>(room, 0, 0), "Gate"));
+    EXPECT_FALSE(shows(*make<CMenuBtn>(room, 3, 2), "Gate"));
+    EXPECT_TRUE(shows(*make<CMenuBtn>(room, 3, 2), "strength:5"));
+    EXPECT_TRUE(shows(*make<CMenuBtn>(room, 3, 2), "bureau:3"));
+}
+
+TEST(MenuRow, AFriendsLastLoginNeverLiesInTheFuture) {
+    Kit kit;
+    struct Case {
+        int ago;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{-500, "LastLoginM"}, Case{59, "LastLoginM"}, Case{3600, "LastLoginH"}, Case{86400 * 3, "LastLoginD"}})
+        EXPECT_EQ(CMenuBtn::lastLoginText(1'000'000, 1'000'000 - c.ago), c.text) << c.ago;
+}
+
+TEST(MenuRow, AHelperRowTellsFriendsFromStrangers) {
+    Kit kit;
+    CFriendHelpInfo helper;
+    helper.name = "Lin";
+    helper.type = "other";
+    helper.country = 4;
+    helper.lv = 12;
+    helper.gacha_pt = 10;
+    auto row = make<CMenuBtn>(helper);
+    EXPECT_TRUE(shows(*row, "army_just"));
+    EXPECT_TRUE(shows(*row, "level:12"));
+    EXPECT_TRUE(shows(*row, "10 help_point"));
+    helper.type = "friend";
+    EXPECT_TRUE(shows(*make<CMenuBtn>(helper), "army_friend"));
+}
+
+TEST(MenuRow, AnArenaRowLeavesOutMissingCardsAndMarksItsRank) {
+    Kit kit;
+    kit.addFrames("heads.png", {"12_head.png", "30_head.png"}, 80, 80);
+    kit.addPicture("pvpnum1000.png", 40, 40);
+    kit.addPicture("pvpnum2.png", 40, 40);
+    EnemyInfo player;
+    player.nickname = "Zhao";
+    player.cardId = {12, -1, 30, 40, 50};
+    player.rank = 1001;
+    auto row = make<CMenuBtn>(12593, CMenuBtn::kColumnScore, player, false);
+    std::vector<Vec2> heads;
+    std::vector<std::string> pictures;
+    for (const auto& child : row->children())
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) {
+            if (sprite->picture().name.ends_with("_head.png"))
+                heads.push_back(sprite->position());
+            else
+                pictures.push_back(sprite->picture().name);
+        }
+    EXPECT_EQ(heads, (std::vector<Vec2>{{-258, 5}, {-64, 5}}));
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), "pvpnum1000.png"), pictures.end());
+    EXPECT_TRUE(shows(*row, "score:"));
+
+    for (const int rank : {1000, 0}) {
+        player.rank = rank;
+        EXPECT_TRUE(shows(*make<CMenuBtn>(0, CMenuBtn::kColumnLevel, player, true), std::to_string(rank)));
+    }
+    player.rank = 2;
+    EXPECT_FALSE(shows(*make<CMenuBtn>(0, 5, player, true), "score:"));
+}
+
+} // namespace
