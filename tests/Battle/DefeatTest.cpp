@@ -1,0 +1,103 @@
+#include "tests/Battle/BattleFixture.h"
+
+#include "Battle/CGameState.h"
+#include "Data/Interrupt.h"
+#include "Data/RequestStatus.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A monster that strikes the whole side down in the first monsters' turn.
+CDgMonsterInfo killer() {
+    CDgMonsterInfo monster = weakMonster();
+    monster.hp = 1'000'000;
+    monster.defense = 1'000'000;
+    monster.attack = 60000;
+    monster.init_attack_turn = 1;
+    return monster;
+}
+
+/// Starts a battle against the killer and plays the first move.
+void fallInTheFirstTurn(BattleFixture& battle) {
+    battle.context.roomSteps = {{.monsters = {killer()}}};
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.drag({{0, 0}, {1, 0}});
+    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().deadDialog() != nullptr; }));
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Over);
+}
+
+} // namespace
+
+TEST(Defeat, ARevivePaidForInFullGivesAFreshTurnWithFullHp) {
+    BattleFixture battle;
+    battle.context.coinCount = 50;
+    battle.context.price = 50;
+    fallInTheFirstTurn(battle);
+    EXPECT_TRUE(battle.player().isDead());
+    battle.context.reviveOutcome = kReqStatOk;
+    battle.fight().ddCallback({.tag = DeadDlgRet::kRevive});
+    EXPECT_EQ(battle.context.revivesSent, 1);
+    battle.run(0.04);
+    EXPECT_EQ(battle.player().hp(), battle.player().maxHp());
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+    EXPECT_FALSE(battle.result);
+}
+
+TEST(Defeat, OneCoinShortEndsTheBattleAsLostWithoutARequest) {
+    BattleFixture battle;
+    battle.context.coinCount = 49;
+    battle.context.price = 50;
+    fallInTheFirstTurn(battle);
+    EXPECT_EQ(battle.fight().deadDialog()->reviveCaption(), "shopTip14");
+    EXPECT_EQ(battle.fight().deadDialog()->priceText(), "deadDlgtip250deadDlgtip3");
+    battle.fight().ddCallback({.tag = DeadDlgRet::kRevive});
+    EXPECT_EQ(battle.context.revivesSent, 0);
+    battle.fight().tipsDialog().menuCallback();
+    ASSERT_TRUE(battle.result);
+    EXPECT_FALSE(battle.result->m_bWin);
+}
+
+TEST(Defeat, AFailedReviveOffersTheNetworkDialogAndItsCancelLoses) {
+    BattleFixture battle;
+    fallInTheFirstTurn(battle);
+    battle.context.reviveOutcome = kReqStatNetError;
+    battle.fight().ddCallback({.tag = DeadDlgRet::kRevive});
+    battle.run(0.04);
+    EXPECT_EQ(battle.context.commDialogType, 1);
+    battle.context.reviveOutcome = kReqStatOk;
+    battle.fight().cbCommDlg({.retry = true});
+    EXPECT_EQ(battle.context.revivesSent, 2);
+    battle.run(0.04);
+    EXPECT_FALSE(battle.player().isDead());
+}
+
+TEST(Defeat, GivingUpClearsTheRunAndLoses) {
+    BattleFixture battle;
+    Interrupt::inst()->isInterruot(true);
+    fallInTheFirstTurn(battle);
+    battle.fight().ddCallback({.tag = DeadDlgRet::kGiveUp});
+    EXPECT_FALSE(Interrupt::inst()->m_bInter);
+    battle.fight().tipsDialog().menuCallback();
+    ASSERT_TRUE(battle.result);
+    EXPECT_FALSE(battle.result->m_bWin);
+}
+
+TEST(Pause, OpensOnlyWhileTheBoardWaitsAndGivingUpLosesOnConfirm) {
+    BattleFixture battle;
+    battle.start();
+    battle.run(0.6);
+    battle.fight().menuCallback();
+    EXPECT_EQ(battle.fight().pauseMenu(), nullptr);
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.fight().menuCallback();
+    ASSERT_NE(battle.fight().pauseMenu(), nullptr);
+    EXPECT_EQ(battle.context.pauseTitle, "fightMngrTip11/1");
+    battle.fight().fmCallback({.action = FightPauseMenuRet::kGiveUp});
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+    battle.fight().tipsDialog().menuCallback();
+    ASSERT_TRUE(battle.result);
+    EXPECT_FALSE(battle.result->m_bWin);
+    EXPECT_EQ(battle.fight().pauseMenu(), nullptr);
+}

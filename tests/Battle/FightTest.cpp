@@ -1,0 +1,142 @@
+#include "tests/Battle/BattleFixture.h"
+
+#include "Battle/CGameState.h"
+#include "Data/Interrupt.h"
+
+#include "engine/Audio.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(Fight, IsWonByRealDragsAndHandsTheTotalsToItsOwner) {
+    BattleFixture battle(3);
+    battle.start();
+    const int moves = battle.fightToTheEnd();
+    ASSERT_TRUE(battle.result.has_value());
+    EXPECT_TRUE(battle.result->m_bWin);
+    EXPECT_GE(moves, 3);
+    // Each of the three monsters drops its kind's 10 coins and 5 exp.
+    EXPECT_EQ(battle.fight().getCoin(), 30);
+    EXPECT_EQ(battle.fight().getExp(), 15);
+    EXPECT_EQ(battle.fight().player(), nullptr);
+    EXPECT_EQ(Interrupt::inst()->m_iCurStep, 2);
+}
+
+TEST(Fight, ShowsStepBannersThenTheBossBannerWithItsMusic) {
+    BattleFixture battle(2);
+    battle.start();
+    battle.run(0.5);
+    EXPECT_EQ(battle.context.music, -1);
+    ASSERT_TRUE(battle.runUntilPick());
+    EXPECT_EQ(battle.fight().currentStep(), 0);
+    battle.fightToTheEnd(1);
+    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }));
+    EXPECT_EQ(battle.context.music, 2);
+}
+
+TEST(Fight, AMoveWithoutRunsGoesStraightToTheMonstersAndUsesNoCoolDown) {
+    BattleFixture battle(1);
+    battle.context.owned[0].skid = 1;
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    const Stones before = battle.player().board().stones();
+    // Swap two equal neighbours, or any two that make no run.
+    std::optional<std::pair<Cell, Cell>> idle;
+    for (const Cell cell : kAllCells) {
+        const Cell right{cell.column + 1, cell.row};
+        if (!right.isOnBoard())
+            continue;
+        Stones swapped = before;
+        std::swap(swapped[cell], swapped[right]);
+        if (findGroups(swapped).empty()) {
+            idle = std::pair{cell, right};
+            break;
+        }
+    }
+    ASSERT_TRUE(idle);
+    const int coolDown = battle.player().card(0)->getCD();
+    battle.drag({idle->first, idle->second});
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_EnemyTurn);
+    ASSERT_TRUE(battle.runUntilPick());
+    EXPECT_EQ(battle.player().card(0)->getCD(), coolDown);
+}
+
+TEST(Fight, APickReleasedInItsOwnCellUsesNoTime) {
+    BattleFixture battle(1);
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.drag({{2, 2}});
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+    EXPECT_FLOAT_EQ(battle.player().board().elapsed(), 0);
+}
+
+TEST(Fight, AMoveTimesOutAfterFourSecondsWhileTheFingerIsDown) {
+    BattleFixture battle(1);
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    input().touchDown(cellCentre({0, 0}));
+    battle.run(0.02);
+    input().touchMove(cellCentre({0, 1}));
+    battle.run(3.9);
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Drag);
+    battle.run(0.2);
+    EXPECT_GE(CGameState::Instance()->getState(), enGameState_Resolve);
+    input().touchUp(cellCentre({0, 1}));
+}
+
+TEST(Fight, FiftyBattlesLeaveAsManyNodesAsTheFirst) {
+    BattleFixture battle(1);
+    battle.start();
+    battle.fightToTheEnd();
+    ASSERT_TRUE(battle.result && battle.result->m_bWin);
+    battle.run(1);
+    const int afterFirst = Node::liveCount();
+    for (int i = 1; i < 50; ++i) {
+        battle.start();
+        battle.fightToTheEnd();
+        ASSERT_TRUE(battle.result && battle.result->m_bWin) << "battle " << i;
+        battle.run(1);
+    }
+    EXPECT_EQ(Node::liveCount(), afterFirst);
+}
+
+TEST(Fight, GoesThroughItsPhasesInOrder) {
+    BattleFixture battle(1);
+    battle.context.roomSteps[0].monsters[0].hp = 100000;
+    battle.start();
+    battle.run(0.6);
+    battle.shot("1-step-banner");
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.shot("2-wait-touch");
+    const auto swap = findMatchingSwap(battle.player().board().stones());
+    ASSERT_TRUE(swap);
+    input().touchDown(cellCentre(swap->first));
+    battle.run(0.02);
+    input().touchMove(cellCentre(swap->second));
+    battle.run(0.02);
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Drag);
+    battle.shot("3-drag");
+    input().touchUp(cellCentre(swap->second));
+    battle.run(0.02);
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Resolve);
+    battle.run(0.3);
+    battle.shot("4-resolve");
+    std::vector<int> phases;
+    battle.runUntil([&] {
+        const int phase = CGameState::Instance()->getState();
+        if (phases.empty() || phases.back() != phase) {
+            phases.push_back(phase);
+            battle.shot("phase-" + std::to_string(phase));
+        }
+        return phase == enGameState_WaitTouch;
+    });
+    // Counting combos only when there was more than one group; the monsters act; the next move opens.
+    ASSERT_GE(phases.size(), 3U);
+    EXPECT_EQ(phases.back(), enGameState_WaitTouch);
+    EXPECT_EQ(phases[phases.size() - 2], enGameState_EnemyTurn);
+    EXPECT_TRUE(phases[phases.size() - 3] == enGameState_TeamAttack ||
+                phases[phases.size() - 3] == enGameState_ComboCount);
+}
