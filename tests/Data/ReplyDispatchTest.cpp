@@ -1,0 +1,142 @@
+#include "tests/Data/ProtocolFixture.h"
+
+#include "engine/Log.h"
+
+namespace {
+
+class ReplyDispatchTest : public ProtocolFixture {};
+
+TEST_F(ReplyDispatchTest, SetsTheStatusAndTheErrorTextFromTheResultCode) {
+    const struct {
+        enReqType kind;
+        const char* reply;
+        int status;
+        const char* errorText;
+    } rows[] = {
+        {enReqCommitTeam, R"({"rc":0,"server_now":1000})", kReqStatOk, "formerror"},
+        {enReqCommitTeam, R"({"rc":100,"msg":"x"})", 100, "x"},
+        {enReqCommitTeam, R"({"rc":5})", 5, ""},
+        {enReqCommitTeam, R"({"msg":"ignored"})", kReqStatOk, "formerror"},
+        {enCloseTransaction, R"({"rc":0})", kReqStatOk, "businessuce"},
+        {enReqCommitTeam, "[1]", kReqStatFormError, "formerror"},
+        {enReqCommitTeam, "", kReqStatFormError, "formerror"},
+        {enReqCommitTeam, R"({"rc":"0"})", kReqStatFormError, "formerror"},
+        {enReqCommitTeam, R"({"rc":52428})", kReqStatFormError, "formerror"},
+        {enReqGetnetServerURL, "", kReqStatFormError, "formerror"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        game->procResponse(row.kind, row.reply);
+        EXPECT_EQ(game->getReqStatus(), row.status);
+        EXPECT_EQ(game->getErrMsg(), row.errorText);
+    }
+    EXPECT_EQ(game->getServerNow(), 1000);
+}
+
+TEST_F(ReplyDispatchTest, KeepsMasterDataOnlyFromAcceptedReplies) {
+    game->procResponse(enReqGetAllCard, R"({"rc":0,"user_cards":{"1":{}}})");
+    game->procResponse(enReqGetAllCard, R"({"rc":100,"msg":"busy"})");
+    game->procResponse(enReqGetAllCard, R"({"rc":0,"user_cards":{"2":{})");
+    EXPECT_EQ(game->getAllCardDic()["user_cards"].members().front().key, "1");
+
+    // Other kinds keep a refusal, since their readers look at its code.
+    game->procResponse(enReqGetNormalEnemy, R"({"rc":702})");
+    EXPECT_EQ(game->getNormalEnemyDic()["rc"].asInt(), kRcMaintenance);
+    game->procResponse(enReqGetNormalEnemy, R"({"rc":0,"enemy":[)");
+    EXPECT_EQ(game->getNormalEnemyDic()["rc"].asInt(), kRcMaintenance);
+}
+
+TEST_F(ReplyDispatchTest, KeepsTheCoinsOfPaymentsThatTellThem) {
+    game->procResponse(enReqCommitTeam, R"({"user_info":{"coin":10}})");
+    const struct {
+        enReqType kind;
+        const char* reply;
+        int coins;
+        const char* errorText;
+    } rows[] = {
+        {enReqPay, R"({"rc":0,"status":1,"coin":50})", 50, "购买成功"},
+        {enReqPay, R"({"rc":0,"status":1,"coin":60,"msg":"done"})", 60, "done"},
+        {enReqPay, R"({"rc":0,"status":0,"coin":70})", 60, "购买失败"},
+        {enReqPayStatus, R"({"rc":0})", 60, "formerror"},
+        {enReqPayStatus, R"({"rc":0,"coin":"80"})", 60, "formerror"},
+        {enReqPayStatus, R"({"rc":7,"coin":80})", 80, ""},
+        {enReqNotifyPaySuccess, R"({"rc":0,"status":0,"coin":90})", 80, "formerror"},
+        {enReqNotifyPaySuccess, R"({"rc":0,"status":1,"coin":90})", 90, "formerror"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        game->procResponse(row.kind, row.reply);
+        EXPECT_EQ(game->getUsrInfoDic()["coin"].asInt(), row.coins);
+        EXPECT_EQ(game->getErrMsg(), row.errorText);
+    }
+}
+
+TEST_F(ReplyDispatchTest, KeepsWhatSomeKindsCarryBesidesTheirDictionary) {
+    game->procResponse(enReqOrder, R"({"order":"O7"})");
+    EXPECT_EQ(game->getOrderString(), "O7");
+    game->procResponse(enReqTenpayOrder, R"({"token":"T8"})");
+    EXPECT_EQ(game->getOrderString(), "T8");
+    game->procResponse(enReqWeiboBack, R"({"msg":"shared"})");
+    EXPECT_EQ(game->getWeiboBackStr(), "shared");
+    game->procResponse(enReqGetnetServerURL, "http://game.example\n");
+    EXPECT_EQ(game->Getnet(), "http://game.example\n/Web/Api/api.php?");
+    EXPECT_EQ(game->getReqStatus(), kReqStatOk);
+
+    game->procResponse(enReqEndDgNml, R"({"lv_up_coin":1})");
+    game->procResponse(enReqEndDgSpecial, R"({"lv_up_coin":2})");
+    EXPECT_EQ(game->getTrophiesDic()["lv_up_coin"].asInt(), 2);
+    game->procResponse(enReqPropShopconsumeReward, R"({"k":1})");
+    EXPECT_TRUE(game->getActiveCodeDic().empty());
+    EXPECT_EQ(game->getconsumeRewardPropShop()["k"].asInt(), 1);
+}
+
+TEST_F(ReplyDispatchTest, FollowsTheTutorialThroughTheUserInfo) {
+    game->procResponse(enReqEnterDg, R"({"steps_info":[]})");
+    EXPECT_TRUE(game->getEnterDgDic()["steps_info"].empty());
+
+    game->procResponse(enReqCommitTeam, R"({"user_info":{"newbie":true,"newbie_step":2}})");
+    EXPECT_EQ(game->getEnterDgDic()["steps_info"].size(), 5);
+    EXPECT_EQ(game->getEnterDgDic()["steps_info"].at(0)["monsters"].size(), 1);
+    EXPECT_TRUE(game->m_bUsrInfoUpdated);
+    game->procResponse(enReqCommitTeam, R"({"user_info":{"newbie":true,"newbie_step":3}})");
+    EXPECT_EQ(game->getEnterDgDic()["steps_info"].at(0)["monsters"].size(), 3);
+    EXPECT_EQ(game->getEnterDgDic()["steps_info"].at(2)["monsters"].at(0)["drop_cid"].asView(), "49_card");
+
+    game->m_bUsrInfoUpdated = false;
+    game->procResponse(enReqCommitTeam, R"({"rc":0})");
+    EXPECT_FALSE(game->m_bUsrInfoUpdated);
+    EXPECT_TRUE(game->getIsNewbie());
+}
+
+TEST_F(ReplyDispatchTest, LogsNeitherPaymentNorSessionReplies) {
+    std::vector<std::string> lines;
+    engine::setLog(engine::LogPriority::Debug,
+                   [&](engine::LogPriority, std::string_view, std::string_view line) { lines.emplace_back(line); });
+    server.on("User.getSession", R"({"rc":0,"session":"SECRET-SESSION"})");
+    game->reqSessionid();
+    game->procResponse(enReqPay, R"({"rc":0,"status":1,"coin":5,"receipt":"SECRET-RECEIPT"})");
+    game->procResponse(enReqNotifyPaySuccess, R"({"rc":0,"receipt":"SECRET-RECEIPT"})");
+    game->reviveRequest();
+    engine::setLog(engine::LogPriority::Silent);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+}
+
+TEST_F(ReplyDispatchTest, ResetsTheAccountAndKeepsTheRest) {
+    server.on("Scene.init", R"({"rc":0,"user_info":{"uid":"77"}})");
+    game->loginRequest();
+    game->procResponse(enReqGetnetServerURL1, R"({"servers":[{"notice":"n"}]})");
+    game->procResponse(enReqCommitTeam, R"({"rc":100,"msg":"x"})");
+    game->reset();
+    EXPECT_EQ(game->getReqStatus(), kReqStatOk);
+    EXPECT_TRUE(game->getLoginDic().empty());
+    EXPECT_EQ(game->getuserid(), "");
+    EXPECT_EQ(game->getNoticeStr(), "n");
+    EXPECT_EQ(game->getLanguageValue("sureTip"), "确定");
+    server.takeRequests();
+    game->reviveRequest();
+    EXPECT_EQ(server.takeRequests().size(), 2u);
+}
+
+} // namespace
