@@ -1,5 +1,6 @@
 #include "JNIProxy/JNIProxy.h"
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
@@ -80,7 +81,8 @@ int JNIProxy::getUserId(int code, const std::string& text) {
 void JNIProxy::platformCallBack(const std::optional<std::string>& text, int event) {
     LOG_TRACE("platformCallBack event %d", event);
     // The settings come first, so that a poller that sees the code finds them written.
-    if (text)
+    // An event that comes while no engine runs has no stored settings to write to.
+    if (text && engine::Engine::isRunning())
         storeEventText(event, *text);
 
     const std::lock_guard lock(handOver.mutex);

@@ -1,13 +1,20 @@
 #include "Main/AppDelegate.h"
 
 #include "Main/BeginScene.h"
+#include "Main/MainScene.h"
 
 #include "engine/Audio.h"
+#include "engine/Engine.h"
 #include "engine/Stage.h"
 
 namespace {
 constexpr double kFrameInterval = 0.02;
 } // namespace
+
+AppDelegate::~AppDelegate() {
+    if (engine::Engine::isRunning())
+        MainScene::dropInstance();
+}
 
 bool AppDelegate::onLaunch() {
     auto& stage = engine::stage();

@@ -6,6 +6,9 @@
 /// then launches this.
 class AppDelegate : public engine::Application {
 public:
+    /// Lets the main scene go while the engine still runs.
+    ~AppDelegate() override;
+
     /// Starts the frame loop at 50 frames a second on the start scene.
     bool onLaunch() override;
     /// The game and its music stand still until the app comes back.

@@ -23,6 +23,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "engine/Stage.h"
 
 using engine::Vec2;
 
@@ -75,7 +76,6 @@ void MainScene::dropInstance() {
     CGameData::Inst()->setListener(nullptr);
     SceneHost::install(nullptr);
     s_pcIf = nullptr;
-    scene->removeFromParent();
     scene = nullptr;
     initDone = false;
     lastSwitchedTrack = 255;
@@ -86,6 +86,13 @@ MainScene::MainScene() {
 }
 
 MainScene::~MainScene() = default;
+
+void MainScene::onExit() {
+    Layer::onExit();
+    // The main scene is never left but when the engine ends: the instance must go with the engine's nodes.
+    if (engine::stage().hasEnded())
+        dropInstance();
+}
 
 void MainScene::build() {
     fitToScreen(*this);

@@ -57,7 +57,7 @@ public:
 
     /// The one instance; the first call builds it and runs `init()`.
     static MainScene* Inst();
-    /// Lets the instance go, as the engine is about to.
+    /// Lets the instance go, as the engine ends; the scene that holds it takes it down.
     static void dropInstance();
     static inline MainScene* s_pcIf = nullptr;
 
@@ -139,6 +139,7 @@ public:
 
 protected:
     void update(float elapsed) override;
+    void onExit() override;
 
 private:
     enum Warning { kPackFull, kCostFull, kFoodInTeam, kFoodUpThreeStars, kWarningCount };
