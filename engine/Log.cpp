@@ -41,7 +41,8 @@ void writeLog(LogPriority priority, const char* tag, const char* pattern, ...) {
     if (message.ends_with('\n'))
         message.pop_back();
     const char letter = "DIWES"[static_cast<int>(priority) - static_cast<int>(LogPriority::Debug)];
-    std::fprintf(stderr, "%c/%s: %s\n", letter, tag, message.c_str());
+    // A log line that cannot be written is lost, with nowhere left to tell of it.
+    static_cast<void>(std::fprintf(stderr, "%c/%s: %s\n", letter, tag, message.c_str()));
 }
 
 std::string masked(std::string_view secret) {

@@ -14,7 +14,8 @@ std::string formatList(const char* pattern, va_list arguments) {
     const int length = std::vsnprintf(nullptr, 0, pattern, copy);
     va_end(copy);
     std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, pattern, arguments);
+    // The length was measured above with the same arguments.
+    static_cast<void>(std::vsnprintf(text.data(), text.size() + 1, pattern, arguments));
     return text;
 }
 
