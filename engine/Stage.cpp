@@ -84,12 +84,13 @@ void Stage::collect(DrawList& list) const {
     m_overlay->collect(list, {});
 }
 
-bool Stage::savePng(const std::string& path) const {
+bool Stage::savePng(const std::string& path) {
     DrawList list;
     collect(list);
-    OffscreenRenderer canvas(m_surfaceSize);
-    canvas.draw(list);
-    return canvas.savePng(path);
+    if (!m_camera)
+        m_camera = std::make_unique<OffscreenRenderer>(m_surfaceSize);
+    m_camera->draw(list);
+    return m_camera->savePng(path);
 }
 
 } // namespace engine

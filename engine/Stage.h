@@ -7,6 +7,7 @@
 namespace engine {
 
 class Clock;
+class OffscreenRenderer;
 class Renderer;
 
 /// Runs the scene frame by frame.
@@ -40,7 +41,7 @@ public:
     /// Replaces the list's content by what can be seen now.
     void collect(DrawList& list) const;
     /// Draws what can be seen now into a PNG file.
-    bool savePng(const std::string& path) const;
+    bool savePng(const std::string& path);
 
     /// The renderer that shows the frames, if the host has one; sheets are loaded into it ahead of their use.
     Renderer* renderer() const { return m_renderer; }
@@ -62,6 +63,8 @@ private:
     bool m_ended = false;
     std::atomic<bool> m_endRequested = false;
     Renderer* m_renderer = nullptr;
+    // Kept from one picture to the next, so that the textures drawn into it are made once.
+    std::unique_ptr<OffscreenRenderer> m_camera;
     Ref<Scene> m_scene;
     Ref<Scene> m_nextScene;
     Ref<Node> m_overlay;
