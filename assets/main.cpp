@@ -1,6 +1,8 @@
+#include "assets/battle/Battle.h"
 #include "assets/cards/Cards.h"
 #include "assets/interface/Interface.h"
 #include "assets/scenery/Scenery.h"
+#include "assets/sound/Sound.h"
 #include "assets/studio/Catalogue.h"
 
 #include <exception>
@@ -9,9 +11,8 @@
 
 int main(int argc, char** argv) {
     const std::map<std::string, void (*)(art::Catalogue&)> groups = {
-        {"interface", art::addInterface},
-        {"cards", art::addCards},
-        {"scenery", art::addScenery},
+        {"interface", art::addInterface}, {"cards", art::addCards}, {"scenery", art::addScenery},
+        {"battle", art::addBattle},       {"sound", art::addSound},
     };
     if (argc != 3 || !groups.contains(argv[1])) {
         std::cerr << "usage: make_assets GROUP FOLDER\ngroups:";
