@@ -241,8 +241,7 @@ int BattleFixture::fightToTheEnd(int mostMoves) {
         if (result)
             break;
         const Stones& stones = player().board().stones();
-        const auto swap = findMatchingSwap(stones);
-        drag(swap ? std::vector<Cell>{swap->first, swap->second} : std::vector<Cell>{{0, 0}, {1, 0}});
+        drag(findMatchingDrag(stones).value_or(std::vector<Cell>{{0, 0}, {1, 0}}));
         ++moves;
     }
     return moves;
@@ -254,17 +253,33 @@ void BattleFixture::shot(const std::string& name) {
         stage().savePng(std::string(folder) + "/" + name + ".png");
 }
 
-std::optional<std::pair<Cell, Cell>> findMatchingSwap(const Stones& stones) {
-    for (const Cell cell : kAllCells) {
-        for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
-            const Cell other{cell.column + step.column, cell.row + step.row};
-            if (!other.isOnBoard())
-                continue;
-            Stones swapped = stones;
-            std::swap(swapped[cell], swapped[other]);
-            if (!findGroups(swapped).empty())
-                return std::pair{cell, other};
+std::optional<std::vector<Cell>> findMatchingDrag(const Stones& stones, int longest) {
+    constexpr Cell kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // Breadth first, so the shortest drag wins.
+    struct Trial {
+        std::vector<Cell> path;
+        Stones stones;
+    };
+    std::vector<Trial> trials;
+    for (const Cell cell : kAllCells)
+        trials.push_back({{cell}, stones});
+    for (int length = 1; length <= longest; ++length) {
+        std::vector<Trial> longer;
+        for (const Trial& trial : trials) {
+            for (const Cell step : kSteps) {
+                const Cell from = trial.path.back();
+                const Cell to{from.column + step.column, from.row + step.row};
+                if (!to.isOnBoard() || (trial.path.size() > 1 && to == trial.path[trial.path.size() - 2]))
+                    continue;
+                Trial next = trial;
+                std::swap(next.stones[from], next.stones[to]);
+                next.path.push_back(to);
+                if (!findGroups(next.stones).empty())
+                    return next.path;
+                longer.push_back(std::move(next));
+            }
         }
+        trials = std::move(longer);
     }
     return std::nullopt;
 }

@@ -90,5 +90,5 @@ private:
     engine::Ref<FightMngr> m_fight;
 };
 
-/// A move that lines up a run by swapping two neighbours; none when the board has no such move.
-std::optional<std::pair<Cell, Cell>> findMatchingSwap(const Stones& stones);
+/// The shortest drag of one stone, at most `longest` cells long, that lines up a run; none when there is none.
+std::optional<std::vector<Cell>> findMatchingDrag(const Stones& stones, int longest = 3);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 TEST(Fight, IsWonByRealDragsAndHandsTheTotalsToItsOwner) {
@@ -111,15 +113,17 @@ TEST(Fight, GoesThroughItsPhasesInOrder) {
     battle.shot("1-step-banner");
     ASSERT_TRUE(battle.runUntilPick());
     battle.shot("2-wait-touch");
-    const auto swap = findMatchingSwap(battle.player().board().stones());
-    ASSERT_TRUE(swap);
-    input().touchDown(cellCentre(swap->first));
+    const auto drag = findMatchingDrag(battle.player().board().stones());
+    ASSERT_TRUE(drag);
+    input().touchDown(cellCentre(drag->front()));
     battle.run(0.02);
-    input().touchMove(cellCentre(swap->second));
-    battle.run(0.02);
+    for (std::size_t i = 1; i < drag->size(); ++i) {
+        input().touchMove(cellCentre((*drag)[i]));
+        battle.run(0.02);
+    }
     EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Drag);
     battle.shot("3-drag");
-    input().touchUp(cellCentre(swap->second));
+    input().touchUp(cellCentre(drag->back()));
     battle.run(0.02);
     EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Resolve);
     battle.run(0.3);
@@ -133,10 +137,11 @@ TEST(Fight, GoesThroughItsPhasesInOrder) {
         }
         return phase == enGameState_WaitTouch;
     });
-    // Counting combos only when there was more than one group; the monsters act; the next move opens.
-    ASSERT_GE(phases.size(), 3U);
-    EXPECT_EQ(phases.back(), enGameState_WaitTouch);
+    // Resolving, counting, the side's attack and the monsters' turn come in this order, then the next move opens;
+    // a frame may pass over the short ones.
+    ASSERT_GE(phases.size(), 3U) << ::testing::PrintToString(phases);
+    EXPECT_EQ(phases.front(), enGameState_Resolve);
     EXPECT_EQ(phases[phases.size() - 2], enGameState_EnemyTurn);
-    EXPECT_TRUE(phases[phases.size() - 3] == enGameState_TeamAttack ||
-                phases[phases.size() - 3] == enGameState_ComboCount);
+    EXPECT_EQ(phases.back(), enGameState_WaitTouch);
+    EXPECT_TRUE(std::is_sorted(phases.begin(), phases.end() - 1)) << ::testing::PrintToString(phases);
 }

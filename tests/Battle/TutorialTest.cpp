@@ -51,8 +51,7 @@ std::vector<int> playTutorial(BattleFixture& battle) {
             boards.push_back(board.boardType());
         std::vector<Cell> move = scriptedMove(board.boardType(), board.scriptStep());
         if (move.empty()) {
-            const auto swap = findMatchingSwap(board.stones());
-            move = swap ? std::vector<Cell>{swap->first, swap->second} : std::vector<Cell>{{0, 0}, {1, 0}};
+            move = findMatchingDrag(board.stones()).value_or(std::vector<Cell>{{0, 0}, {1, 0}});
         }
         battle.drag(move);
     }
