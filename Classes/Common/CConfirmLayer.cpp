@@ -71,7 +71,7 @@ CConfirmLayer::CConfirmLayer(Answer<CCfmLayerRet> answer) : m_answer(std::move(a
 
 void CConfirmLayer::show(const CUserCardInfo& card, const std::optional<std::string>& caption, int mode) {
     removeAllChildren();
-    enableTouch(kTouchPriorityScreen, engine::TouchMode::Swallow);
+    enableTouch(kTouchPriorityList, engine::TouchMode::Swallow);
     setVisible(true);
     if (mode >= 0 && mode < static_cast<int>(kFirstButtonPictures.size()))
         rows::picture(*this, kFirstButtonPictures[static_cast<std::size_t>(mode)], kFirstButtonAt);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
+#include <algorithm>
 #include <array>
 
 using engine::Align;
@@ -66,7 +67,8 @@ void CShowCardInf::addExpLine(const Card& card) {
     CGameData& store = *CGameData::Inst();
     const int current = store.getExpByType(card.expType, card.level);
     const int next = store.getExpByType(card.expType, card.level + 1);
-    rows::label(*this, std::to_string(next - card.exp), kExpNeeded);
+    // Without an exp table the next total is 0: nothing is needed rather than a negative amount.
+    rows::label(*this, std::to_string(std::max(next - card.exp, 0)), kExpNeeded);
     auto frame = addChild(engine::Sprite::fromFrame("pa_information bar.png"));
     frame->setAnchorPoint({0, 0.5});
     frame->setPosition(kBarAt);

@@ -20,6 +20,7 @@ constexpr const char* kFrame = "commdlg.png";
 constexpr std::size_t kTextLimit = 98;
 
 constexpr Vec2 kSpinnerAt{-135, 30};
+constexpr const char* kSpinnerFirstFrame = "processing001.png";
 constexpr int kSpinnerFrames = 8;
 constexpr float kSpinnerFrameSeconds = 0.1F;
 constexpr Vec2 kTitleAt{15, 20};
@@ -79,7 +80,7 @@ CommDlg::CommDlg(Answer<CommDlgRet> answer, CommDlgType type, CGameData* store) 
 
 void CommDlg::buildConnecting() {
     addChild(engine::Sprite::fromFile(kFrame));
-    auto spinner = addChild(engine::Sprite::fromFrame(engine::format("processing0%02d.png", 1)));
+    auto spinner = addChild(engine::Sprite::fromFrame(kSpinnerFirstFrame));
     spinner->setPosition(kSpinnerAt);
     std::vector<engine::Picture> frames;
     for (int frame = 1; frame <= kSpinnerFrames; ++frame)

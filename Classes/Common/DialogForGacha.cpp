@@ -28,8 +28,23 @@ constexpr float kFirstTickSeconds = 0.1F;
 constexpr float kTickSeconds = 1;
 constexpr int kTenDraws = 10;
 
-std::string joined(const char* before, int number, const char* after) {
-    return localized(before) + std::to_string(number) + (after ? localized(after) : std::string{});
+/// The weapon draws name their prizes and the shop in texts of their own.
+constexpr std::array<std::pair<std::string_view, const char*>, 3> kWeaponTexts{{
+    {"qiuliangjiang", "抽良器"},
+    {"gachatip6", "抽神器"},
+    {"gachaDlgTip11", "购买"},
+}};
+
+std::string text(const char* key, bool weapon) {
+    if (weapon)
+        for (const auto& [cardKey, weaponText] : kWeaponTexts)
+            if (cardKey == key)
+                return weaponText;
+    return localized(key);
+}
+
+std::string joined(const char* before, int number, const char* after, bool weapon) {
+    return text(before, weapon) + std::to_string(number) + (after ? text(after, weapon) : std::string{});
 }
 
 bool countsDown(int kind) {
@@ -72,10 +87,11 @@ void DialogForGacha::compose(int amount, int kind) {
         const int price = pointPrice * (ten ? kTenDraws : 1);
         // A price of 0 allows no count of draws.
         const int draws = price > 0 ? amount / price : 0;
-        m_lines = {joined("gachaDlgTip1", price, "gachaDlgTip2"), joined("gachaDlgTip3", amount, nullptr),
-                   joined("gachaDlgTip4", draws, "qiuliangjiang")};
+        m_lines = {joined("gachaDlgTip1", price, "gachaDlgTip2", weapon),
+                   joined("gachaDlgTip3", amount, nullptr, weapon),
+                   joined("gachaDlgTip4", draws, "qiuliangjiang", weapon)};
         if (amount >= price)
-            m_button = localized("gachaTip2");
+            m_button = text("gachaTip2", weapon);
         break;
     }
     case GachaDialogType_CoinOne:
@@ -83,24 +99,25 @@ void DialogForGacha::compose(int amount, int kind) {
     case GachaDialogType_WeaponCoinOne:
     case GachaDialogType_WeaponCoinOneToo: {
         const bool short_ = amount < coinPrice;
-        m_lines = {localized("gachatip6"), joined("gachaDlgTip8", amount, "gachaDlgTip7"),
-                   localized(short_ ? "gachatip8" : "gachatip7")};
-        m_button = localized(short_ ? "gachaDlgTip11" : "gachaTip2");
+        m_lines = {text("gachatip6", weapon), joined("gachaDlgTip8", amount, "gachaDlgTip7", weapon),
+                   text(short_ ? "gachatip8" : "gachatip7", weapon)};
+        m_button = text(short_ ? "gachaDlgTip11" : "gachaTip2", weapon);
         break;
     }
     case GachaDialogType_CoinTen:
     case GachaDialogType_WeaponCoinTen: {
         const int price = coinPrice * kTenDraws;
         const bool short_ = amount < price;
-        m_lines = {joined("gachaDlgTip6", price, "gachaDlgTip7"), joined("gachaDlgTip8", amount, "gachaDlgTip7"),
-                   localized(short_ ? "gachaDlgTip10" : "gachaDlgTip9")};
-        m_button = localized(short_ ? "gachaDlgTip11" : "gachaTip2");
+        m_lines = {joined("gachaDlgTip6", price, "gachaDlgTip7", weapon),
+                   joined("gachaDlgTip8", amount, "gachaDlgTip7", weapon),
+                   text(short_ ? "gachaDlgTip10" : "gachaDlgTip9", weapon)};
+        m_button = text(short_ ? "gachaDlgTip11" : "gachaTip2", weapon);
         break;
     }
     case GachaDialogType_FreeSuper:
     case GachaDialogType_WeaponFree:
-        m_lines = {localized("gachatip6"), localized("gachatip9"), localized("gachaDlgTip9")};
-        m_button = localized("gachaTip2");
+        m_lines = {text("gachatip6", weapon), text("gachatip9", weapon), text("gachaDlgTip9", weapon)};
+        m_button = text("gachaTip2", weapon);
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "Data/CGameData.h"
 
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 #include <array>
 
@@ -78,6 +79,10 @@ FightPauseMenu::FightPauseMenu(Answer<FightPauseMenuRet> answer) : m_answer(std:
 void FightPauseMenu::setTitleString(const std::string& title) {
     if (m_title)
         m_title->setString(title);
+}
+
+std::string FightPauseMenu::stepTitle(int step, int steps) {
+    return engine::format("%s%d/%d", localized("fightMngrTip1").c_str(), step, steps);
 }
 
 void FightPauseMenu::callBackMenu(int tag) {

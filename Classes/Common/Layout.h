@@ -22,6 +22,8 @@ inline constexpr int kTouchPrioritySkillDialog = -100;
 inline constexpr int kTouchPriorityTeamSide = -10;
 inline constexpr int kTouchPriorityUserPanel = -1;
 inline constexpr int kTouchPriorityScreen = 0;
+/// Lists, grids and the card action layer.
+inline constexpr int kTouchPriorityList = kTouchPriorityScreen;
 
 /// The label font of the kit's `TextNode`s.
 inline constexpr const char* gszTtfFilename = "huakangfont.ttf";

@@ -13,7 +13,7 @@ engine::Vec2 steadyPoint(const engine::Node& layer, engine::Vec2 surfacePoint) {
 } // namespace
 
 ScrollLayer::ScrollLayer(engine::Ref<CScrollBar> bar) : m_bar(std::move(bar)) {
-    enableTouch(kTouchPriorityScreen, engine::TouchMode::Swallow);
+    enableTouch(kTouchPriorityList, engine::TouchMode::Swallow);
     parkBar();
 }
 

@@ -1,5 +1,6 @@
 #include "Common/Dialog1.h"
 #include "Common/Dialog2.h"
+#include "Common/DialogForGacha.h"
 #include "Common/Layout.h"
 #include "Common/TextNode.h"
 #include "Common/ZVUtil.h"
@@ -113,6 +114,31 @@ TEST(Dialog1, ShowsTheFirstBytesOfItsTextAndAnswersOnItsButton) {
     EXPECT_TRUE(textsOf(*welcome).empty());
     kit.tapAt(*welcome, {150, 150});
     EXPECT_EQ(answers.size(), 2U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DialogForGacha, OnlyTheButtonConfirmsAndNoTouchGetsThrough) {
+    DialogKit kit;
+    int confirmed = 0;
+    auto dialog = kit.scene().addChild(make<DialogForGacha>(
+        [&](const DialogForGachaRet& ret) { confirmed += ret.confirm; }, 0, GachaDialogType_FreeSuper));
+    dialog->setPosition(kDesignCentre);
+    EXPECT_EQ(dialog->lines()[1], localized("gachatip9"));
+    kit.tapAt(*dialog, {0, 100});
+    kit.tapAt(*dialog, {0, -180});
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(caught(*kit.below), 0);
+}
+
+TEST(DialogForGacha, APriceOfZeroAllowsNoCountOfDraws) {
+    DialogKit kit;
+    auto dialog = kit.scene().addChild(make<DialogForGacha>(nullptr, 500, GachaDialogType_PointTen));
+    EXPECT_EQ(dialog->lines()[2], localized("gachaDlgTip4") + "0" + localized("qiuliangjiang"));
+    // Without a listener there is nothing to confirm with.
+    EXPECT_EQ(dialog->childByTag(DialogForGacha::kButtonTag), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Common/Dialog2.h"
 #include "Common/FightPauseMenu.h"
 #include "Common/TextNode.h"
+#include "Common/ZVUtil.h"
 #include "tests/Common/Kit.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,15 @@ TEST(FightPauseMenu, TheTitleIsSetByTheBattle) {
         if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
             found |= label->string() == "Step 2/3" && label->position() == Vec2{320, 750};
     EXPECT_TRUE(found);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FightPauseMenu, TheStepTitleCountsFromOne) {
+    MenuKit kit;
+    EXPECT_EQ(FightPauseMenu::stepTitle(2, 3), localized("fightMngrTip1") + "2/3");
 }
 
 } // namespace
