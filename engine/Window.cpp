@@ -145,8 +145,7 @@ void Window::handleWindowEvent(int kind, Application& application) {
     // Window managers differ in what they tell of a window that comes back, so any sign of being seen will do.
     const bool isBack = kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED ||
                         kind == SDL_WINDOWEVENT_SHOWN || kind == SDL_WINDOWEVENT_EXPOSED;
-    const bool isGone = kind == SDL_WINDOWEVENT_MINIMIZED || kind == SDL_WINDOWEVENT_HIDDEN;
-    if (isGone && !std::exchange(m_minimised, true)) {
+    if (kind == SDL_WINDOWEVENT_MINIMIZED && !std::exchange(m_minimised, true)) {
         input().cancelTouch();
         application.onEnterBackground();
     } else if (isBack && std::exchange(m_minimised, false)) {
