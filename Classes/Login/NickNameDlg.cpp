@@ -23,6 +23,7 @@ constexpr engine::Size kHeadingBox{188, 80};
 constexpr float kHeadingFontSize = 26;
 constexpr engine::Size kCaptionBox{100, 80};
 constexpr float kRowY = 60;
+constexpr float kFrameGap = 6;
 constexpr engine::Size kRulesBox{500, 80};
 constexpr float kRulesFontSize = 20;
 constexpr Vec2 kRulesAt{0, 24};
@@ -76,6 +77,10 @@ void NickNameDlg::show() {
     auto fieldFrame = button("title_btn.png", nullptr, kFieldTag, {-w / 2 + 100, kRowY});
     fieldFrame->setAnchorPoint({0, 0.5});
     auto random = button(kButtonPicture, "random", kRandomTag, {w / 2 - 100, kRowY});
+    // The field's frame ends before the random-name button, whatever the size of its picture.
+    const float frameRoom = random->position().x - random->contentSize().width / 2 - kFrameGap - (-w / 2 + 100);
+    if (fieldFrame->contentSize().width > frameRoom && frameRoom > 0)
+        fieldFrame->setScaleX(frameRoom / fieldFrame->contentSize().width);
     auto menu = addChild(engine::make<engine::Menu>(std::vector{ok, fieldFrame, random}), 4);
     menu->setPosition({0, 0});
 
