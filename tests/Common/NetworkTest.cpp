@@ -114,6 +114,24 @@ TEST(CommDlg, ATransportFailureBeforeLoginRefetchesTheAddressAndTheBagAndOffersO
     EXPECT_EQ(kit.answers, std::vector<bool>{true});
 }
 
+TEST(CommDlg, ATransportFailureWhileLoggedInOffersRetryAndCancel) {
+    NetKit kit;
+    kit.store.loginRequest();
+    kit.store.cfgRequest();
+    kit.store.reqlistRequest();
+    ASSERT_TRUE(kit.store.chkLogin());
+    kit.breakTransport();
+    kit.store.friendListRequest();
+    kit.server.takeRequests();
+    auto dialog = kit.retryDialog();
+    EXPECT_TRUE(kit.server.takeRequests().empty());
+    EXPECT_TRUE(dialog->offersRetry());
+    EXPECT_TRUE(dialog->offersCancel());
+    kit.tapButton(*dialog, CommDlg::kCancelTag);
+    kit.tapButton(*dialog, CommDlg::kRetryTag);
+    EXPECT_EQ(kit.answers, (std::vector<bool>{false, true}));
+}
+
 TEST(CommDlg, TheBoundAccountCodeSwapsTheStoredAccount) {
     NetKit kit;
     engine::settings().setString("loginName", "quick");
