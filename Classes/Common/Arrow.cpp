@@ -1,5 +1,6 @@
 #include "Common/Arrow.h"
 
+#include "Common/RowParts.h"
 #include "Common/TextNode.h"
 
 #include "engine/Pictures.h"
@@ -28,13 +29,7 @@ constexpr float kDown = 90;
 } // namespace
 
 engine::Node* Arrow::addPiece(const char* picture, Vec2 at, int z) {
-    auto sprite = engine::Sprite::fromFile(picture);
-    if (!sprite->picture())
-        return nullptr;
-    auto piece = addChild(std::move(sprite), z);
-    piece->setAnchorPoint({0, 0.5});
-    piece->setPosition(at);
-    return piece.get();
+    return rows::picture(*this, picture, at, z, {0, 0.5});
 }
 
 engine::Node* Arrow::addLeg(Vec2 at, int length, float rotation) {

@@ -27,14 +27,6 @@ CUserCardInfo someCard() {
     return card;
 }
 
-std::vector<std::string> textsOf(const engine::Node& node) {
-    std::vector<std::string> texts;
-    for (const auto& child : node.children())
-        if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
-            texts.push_back(label->string());
-    return texts;
-}
-
 struct ConfirmKit : Kit {
     ConfirmKit() {
         addPicture("user_star.png", 30, 30);
@@ -81,7 +73,7 @@ TEST(CConfirmLayer, StarsStandInARowCentredOnTheMiddleAndTheMaximumLevelReadsMax
             if (sprite->picture().name == "user_star.png")
                 stars.push_back(sprite->position().x);
     EXPECT_EQ(stars, (std::vector<float>{275, 305, 335, 365}));
-    const auto texts = textsOf(*kit.layer);
+    const auto texts = labelTexts(*kit.layer);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "max"), texts.end());
     // No active skill: no skill-level line.
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "skill_lv:"), texts.end());
@@ -119,7 +111,7 @@ TEST(CShowCardInf, ShowsMaxAtTheTopLevelAndTheSkillsCoolDownForItsLevel) {
     card.skid = 1;
     card.sk_lv = 3;
     view->show(card, true);
-    const auto texts = textsOf(*view);
+    const auto texts = labelTexts(*view);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "max"), texts.end());
     const CManSkillInfo* skill = CSkillLib::Ins()->getManSkill(1);
     ASSERT_NE(skill, nullptr);

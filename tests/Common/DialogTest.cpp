@@ -35,14 +35,6 @@ struct DialogKit : Kit {
     std::vector<Dialog2Ret> answers2;
 };
 
-std::vector<std::string> textsOf(const engine::Node& node) {
-    std::vector<std::string> texts;
-    for (const auto& child : node.children())
-        if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
-            texts.push_back(label->string());
-    return texts;
-}
-
 TEST(Dialog2, OkAndCancelAnswerTheirFlagAndSwallowEveryTouch) {
     DialogKit kit;
     auto dialog = kit.dialog2(Dialog2Type_OkCancel);
@@ -88,9 +80,9 @@ TEST(Dialog2, MenuTypesAnswerByTagAndLetOtherTouchesThrough) {
 
 TEST(Dialog2, TheNoticeShowsItsTextAndTheGiftCodeWindowItsTitle) {
     DialogKit kit;
-    EXPECT_EQ(textsOf(*kit.dialog2(Dialog2Type_Notice)), std::vector<std::string>{"Text"});
-    EXPECT_EQ(textsOf(*kit.dialog2(Dialog2Type_ActiveCode)), std::vector<std::string>{"Title"});
-    EXPECT_EQ(textsOf(*kit.dialog2(Dialog2Type_OkCancel)),
+    EXPECT_EQ(labelTexts(*kit.dialog2(Dialog2Type_Notice)), std::vector<std::string>{"Text"});
+    EXPECT_EQ(labelTexts(*kit.dialog2(Dialog2Type_ActiveCode)), std::vector<std::string>{"Title"});
+    EXPECT_EQ(labelTexts(*kit.dialog2(Dialog2Type_OkCancel)),
               (std::vector<std::string>{"Title", "Text", localized("sureTip"), localized("cancelTip")}));
 }
 
@@ -100,7 +92,7 @@ TEST(Dialog1, ShowsTheFirstBytesOfItsTextAndAnswersOnItsButton) {
     auto dialog = kit.scene().addChild(
         make<Dialog1>([&](const Dialog1Ret& ret) { answers.push_back(ret.ok); }, std::string(300, 'x'), false));
     dialog->setPosition(kDesignCentre);
-    const auto texts = textsOf(*dialog);
+    const auto texts = labelTexts(*dialog);
     ASSERT_EQ(texts.size(), 2U);
     EXPECT_EQ(texts[1].size(), 249U);
     kit.tapAt(*dialog, {0, 200});
@@ -111,7 +103,7 @@ TEST(Dialog1, ShowsTheFirstBytesOfItsTextAndAnswersOnItsButton) {
     auto welcome =
         kit.scene().addChild(make<Dialog1>([&](const Dialog1Ret& ret) { answers.push_back(ret.ok); }, "unseen", true));
     welcome->setPosition(kDesignCentre);
-    EXPECT_TRUE(textsOf(*welcome).empty());
+    EXPECT_TRUE(labelTexts(*welcome).empty());
     kit.tapAt(*welcome, {150, 150});
     EXPECT_EQ(answers.size(), 2U);
 }

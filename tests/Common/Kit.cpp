@@ -1,5 +1,7 @@
 #include "tests/Common/Kit.h"
 
+#include "Common/TextNode.h"
+
 #include "engine/Bitmap.h"
 #include "engine/Layer.h"
 #include "engine/Pictures.h"
@@ -76,4 +78,12 @@ engine::Ref<TouchCatcher> catchTouches(engine::Scene& scene) {
 
 int caught(const TouchCatcher& catcher) {
     return catcher.count;
+}
+
+std::vector<std::string> labelTexts(const engine::Node& node) {
+    std::vector<std::string> texts;
+    for (const auto& child : node.children())
+        if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
+            texts.push_back(label->string());
+    return texts;
 }

@@ -49,6 +49,9 @@ private:
     engine::Ref<engine::Scene> m_scene;
 };
 
+/// The texts of the node's `TextNode` children, in drawing order.
+std::vector<std::string> labelTexts(const engine::Node& node);
+
 /// Counts the touches that reach the bottom of the scene.
 class TouchCatcher;
 engine::Ref<TouchCatcher> catchTouches(engine::Scene& scene);

@@ -14,16 +14,8 @@ using engine::Vec2;
 
 namespace {
 
-std::vector<std::string> textsOf(const engine::Node& row) {
-    std::vector<std::string> texts;
-    for (const auto& child : row.children())
-        if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
-            texts.push_back(label->string());
-    return texts;
-}
-
 bool shows(const engine::Node& row, const std::string& text) {
-    const auto texts = textsOf(row);
+    const auto texts = labelTexts(row);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
@@ -61,7 +53,7 @@ TEST(MenuRow, AFloorShowsItsEventOnlyWhileOneRunsAndItsBadgeByStatus) {
     floor.left = 7200;
     floor.status = 0;
     auto running = kit.scene().addChild(make<CMenuBtn>(floor, 3));
-    EXPECT_EQ(textsOf(*running), (std::vector<std::string>{"floor_3", "Double gold", "left2left_hour"}));
+    EXPECT_EQ(labelTexts(*running), (std::vector<std::string>{"floor_3", "Double gold", "left2left_hour"}));
     const auto badge = running->children().back();
     EXPECT_EQ(badge->position(), (Vec2{0, 50}));
     EXPECT_TRUE(badge->hasActions());
@@ -69,7 +61,7 @@ TEST(MenuRow, AFloorShowsItsEventOnlyWhileOneRunsAndItsBadgeByStatus) {
     floor.left = 0;
     floor.status = 1;
     auto quiet = kit.scene().addChild(make<CMenuBtn>(floor, 3));
-    EXPECT_EQ(textsOf(*quiet).size(), 1U);
+    EXPECT_EQ(labelTexts(*quiet).size(), 1U);
     EXPECT_EQ(quiet->children().size(), 2U);
 }
 
