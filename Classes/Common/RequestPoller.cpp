@@ -7,6 +7,7 @@
 #include "Data/RequestStatus.h"
 
 #include "engine/Action.h"
+#include "engine/Engine.h"
 
 /// Gives the poller a look at the store on every frame of its host.
 class RequestPoller::Pump : public engine::Node {
@@ -28,11 +29,14 @@ RequestPoller::RequestPoller(engine::Node& host, int dialogZ, CGameData* store)
     : m_host(host), m_dialogZ(dialogZ), m_store(store) {}
 
 RequestPoller::~RequestPoller() {
-    removeDialog();
-    if (m_pump) {
+    if (m_pump)
         m_pump->forget();
+    // A host that outlives the engine, as a singleton screen may, has nothing left to take its children down.
+    if (!engine::Engine::isRunning())
+        return;
+    removeDialog();
+    if (m_pump)
         m_pump->removeFromParent();
-    }
 }
 
 CGameData& RequestPoller::store() const {

@@ -119,3 +119,38 @@ TEST(CShowCardInf, ShowsMaxAtTheTopLevelAndTheSkillsCoolDownForItsLevel) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CShowCardInf, OnlyOwnedRareCardsHaveTheirPictureRaisedToFullHeight) {
+    Kit kit;
+    for (const char* picture : {"12_hero.png", "165_hero.png"})
+        kit.addPicture(picture, 100, 200);
+    const auto heroScale = [](const engine::Node& view, const std::string& picture) {
+        for (const auto& child : view.children())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
+                if (sprite->picture().name == picture)
+                    return sprite->scaleX();
+        return 0.0F;
+    };
+    auto view = kit.scene().addChild(make<CShowCardInf>());
+    CUserCardInfo card = someCard();
+    card.star = 5;
+    view->show(card, false);
+    EXPECT_FLOAT_EQ(heroScale(*view, "12_hero.png"), 1.4F);
+    card.star = 4;
+    view->show(card, false);
+    EXPECT_FLOAT_EQ(heroScale(*view, "12_hero.png"), 1);
+    card.star = 6;
+    card.cid = 165;
+    view->show(card, false);
+    EXPECT_FLOAT_EQ(heroScale(*view, "165_hero.png"), 1);
+
+    CCardBaseInfo kind;
+    kind.cid = 12;
+    kind.star = 6;
+    view->show(kind, false);
+    EXPECT_FLOAT_EQ(heroScale(*view, "12_hero.png"), 1);
+}
+
+} // namespace
