@@ -24,6 +24,25 @@ SDL_Rect pixelRect(Vec2 corner, Size size) {
     return {left, top, rounded(corner.x + size.width) - left, rounded(corner.y + size.height) - top};
 }
 
+// Many pictures carry an alpha channel that they never use, and copying is much cheaper than blending.
+bool seeThrough(const Bitmap& bitmap) {
+    const SDL_PixelFormat& format = *bitmap->format;
+    if (format.palette || SDL_HasColorKey(bitmap.get()))
+        return true;
+    if (format.Amask == 0)
+        return false;
+    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(bitmap.get()))
+        return true;
+    for (int y = 0; y < bitmap->h; ++y) {
+        const Uint32* row = bitmap.row(y);
+        for (int x = 0; x < bitmap->w; ++x) {
+            if ((row[x] & format.Amask) != format.Amask)
+                return true;
+        }
+    }
+    return false;
+}
+
 float lengthOf(Vec2 vector) {
     return std::hypot(vector.x, vector.y);
 }
@@ -66,7 +85,7 @@ void Renderer::prepare(Texture& texture) {
     if (!bitmap)
         return;
     texture.m_upload = SDL_CreateTextureFromSurface(m_renderer, bitmap.get());
-    texture.m_hasAlpha = bitmap->format->Amask != 0 || bitmap->format->palette || SDL_HasColorKey(bitmap.get());
+    texture.m_hasAlpha = seeThrough(bitmap);
     texture.m_pixelsPerPoint = {bitmap->w / texture.size().width, bitmap->h / texture.size().height};
     SDL_SetTextureScaleMode(texture.m_upload, SDL_ScaleModeLinear);
 }
