@@ -21,10 +21,10 @@ float growth(JsonReader value) {
     return static_cast<float>(value.asDouble());
 }
 
-void fillStats(CUserCardInfo& card, JsonReader kind, int level) {
-    card.hp = statAtLevel(low16(kind["hp"]), growth(kind["hp_growth"]), level);
-    card.attack = std::max(0, statAtLevel(low16(kind["attack"]), growth(kind["attack_growth"]), level));
-    card.recover = statAtLevel(low16(kind["recover"]), growth(kind["recover_growth"]), level);
+void fillStats(CUserCardInfo& card, const CardKind& kind, int level) {
+    card.hp = statAtLevel(kind.hp, kind.hpGrowth, level);
+    card.attack = std::max(0, statAtLevel(kind.attack, kind.attackGrowth, level));
+    card.recover = statAtLevel(kind.recover, kind.recoverGrowth, level);
 }
 
 constexpr const char* kEntryNumbers[] = {"lv", "exp", "sk_lv", "upd_time"};
@@ -36,12 +36,9 @@ constexpr const char* kKindNumbers[] = {"base_exp", "upg_gold",       "cost",   
 
 } // namespace
 
-void fillOwnedCard(CUserCardInfo& card, JsonReader entry, JsonReader kind, CardWidths widths) {
-    card.lv = entry["lv"].asInt();
-    card.exp = entry["exp"].asInt();
-    card.sk_lv = entry["sk_lv"].asInt();
-    card.upd_time = entry["upd_time"].asInt();
-
+CardKind readCardKind(JsonReader kind, CardWidths widths) {
+    CardKind read;
+    CUserCardInfo& card = read.fields;
     card.name = shortText(kind["name"]);
     card.base_exp = kind["base_exp"].asInt();
     card.category = kind["category"].textAsInt();
@@ -52,23 +49,37 @@ void fillOwnedCard(CUserCardInfo& card, JsonReader entry, JsonReader kind, CardW
     card.ctype = low8OfText(kind["ctype"]);
     card.leader_skid = kind["leader_skid"].textAsInt();
     card.max_lv = kind["max_lv"].asInt();
-    if (widths == CardWidths::Narrow) {
-        card.upg_gold = low16(kind["upg_gold"]);
-        card.skid = static_cast<std::uint16_t>(kind["skid"].textAsInt());
-    } else {
-        card.upg_gold = kind["upg_gold"].asInt();
-        card.skid = kind["skid"].textAsInt();
-    }
-    card.cost = widths == CardWidths::Narrow ? std::max(0, kind["cost"].asInt()) : kind["cost"].asInt();
-
-    fillStats(card, kind, card.lv);
-    card.sell_gold = low16(kind["sell_gold"]) + kSellGoldPerLevel * (card.lv - 1);
-
-    card.upg_need = {};
+    const bool narrow = widths == CardWidths::Narrow;
+    card.upg_gold = narrow ? low16(kind["upg_gold"]) : kind["upg_gold"].asInt();
+    card.skid = narrow ? static_cast<std::uint16_t>(kind["skid"].textAsInt()) : kind["skid"].textAsInt();
+    card.cost = narrow ? std::max(0, kind["cost"].asInt()) : kind["cost"].asInt();
     const JsonReader materials = kind["upg_need"];
     const int count = std::min<int>(materials.size(), kEvolutionMaterialCount);
     for (int i = 0; i < count; ++i)
         card.upg_need[i] = CGameData::cidStringToInt(materials.at(i).asView());
+
+    read.hp = low16(kind["hp"]);
+    read.attack = low16(kind["attack"]);
+    read.recover = low16(kind["recover"]);
+    read.sellGold = low16(kind["sell_gold"]);
+    read.hpGrowth = growth(kind["hp_growth"]);
+    read.attackGrowth = growth(kind["attack_growth"]);
+    read.recoverGrowth = growth(kind["recover_growth"]);
+    return read;
+}
+
+void fillOwnedCard(CUserCardInfo& card, JsonReader entry, const CardKind& kind) {
+    std::string ucid = std::move(card.ucid);
+    const int cid = card.cid;
+    card = kind.fields;
+    card.ucid = std::move(ucid);
+    card.cid = cid;
+    card.lv = entry["lv"].asInt();
+    card.exp = entry["exp"].asInt();
+    card.sk_lv = entry["sk_lv"].asInt();
+    card.upd_time = entry["upd_time"].asInt();
+    fillStats(card, kind, card.lv);
+    card.sell_gold = kind.sellGold + kSellGoldPerLevel * (card.lv - 1);
 }
 
 void fillLeaderCard(CUserCardInfo& card, int cid, JsonReader kind, int level, int skillLevel) {
@@ -83,7 +94,8 @@ void fillLeaderCard(CUserCardInfo& card, int cid, JsonReader kind, int level, in
     card.sk_lv = skillLevel;
     card.cost = kind["cost"].asInt();
     card.max_lv = kind["max_lv"].asInt();
-    fillStats(card, kind, level);
+    const CardKind stats = readCardKind(kind, CardWidths::Whole);
+    fillStats(card, stats, level);
 }
 
 bool isWellTyped(JsonReader entry, JsonReader kind) {

@@ -10,9 +10,23 @@ enum class CardWidths {
     Whole,
 };
 
-/// Fills a record from an owned-card entry and its kind's configuration entry; the ucid and the card number are the
-/// caller's.
-void fillOwnedCard(CUserCardInfo& card, JsonReader entry, JsonReader kind, CardWidths widths);
+/// What a card kind's configuration gives every card of that kind, read once.
+struct CardKind {
+    /// Holds the kind's fields; the owned card's own ones are filled in later.
+    CUserCardInfo fields;
+    std::uint16_t hp = 0;
+    std::uint16_t attack = 0;
+    std::uint16_t recover = 0;
+    std::uint16_t sellGold = 0;
+    float hpGrowth = 0;
+    float attackGrowth = 0;
+    float recoverGrowth = 0;
+};
+
+CardKind readCardKind(JsonReader kind, CardWidths widths);
+
+/// Fills a record from an owned-card entry and its kind; the ucid and the card number are the caller's.
+void fillOwnedCard(CUserCardInfo& card, JsonReader entry, const CardKind& kind);
 
 /// The leader card of another player: its kind's name, numbers and stats at the given level. Other fields stay.
 void fillLeaderCard(CUserCardInfo& card, int cid, JsonReader kind, int level, int skillLevel);

@@ -18,12 +18,10 @@ constexpr const char* kLockPrefix = "lock";
 EvolutionState evolutionStateOf(const CUserCardInfo& card, const std::unordered_map<int, int>& owned) {
     if (card.upg_target == 0)
         return EvolutionState::None;
-    std::unordered_map<int, int> needed;
-    for (const int material : card.upg_need) {
-        if (material == 0)
-            break;
-        const auto have = owned.find(material);
-        if (have == owned.end() || ++needed[material] > have->second)
+    for (auto material = card.upg_need.begin(); material != card.upg_need.end() && *material != 0; ++material) {
+        const auto have = owned.find(*material);
+        const auto needed = std::count(card.upg_need.begin(), material + 1, *material);
+        if (have == owned.end() || needed > have->second)
             return EvolutionState::MaterialsMissing;
     }
     return EvolutionState::Ready;
@@ -62,13 +60,18 @@ const std::vector<CUserCardInfo>& CGameData::getUserCards(bool force) {
 
     // The team's cards come first, each later one in front of those before it.
     std::vector<CUserCardInfo> teamCards;
+    // A box holds many cards of a kind, whose configuration is read once.
+    std::unordered_map<std::string_view, CardKind> readKinds;
     cards.reserve(entries.size());
     for (const auto& [ucid, entry] : entries.members()) {
         CUserCardInfo card;
         card.ucid = engine::firstBytes(ucid, kShortTextBytes);
-        const JsonReader cid = entry["cid"];
-        card.cid = cid.textAsInt();
-        fillOwnedCard(card, entry, kinds[cid.asView()], CardWidths::Narrow);
+        const std::string_view cid = entry["cid"].asView();
+        card.cid = engine::leadingInt(cid);
+        auto kind = readKinds.find(cid);
+        if (kind == readKinds.end())
+            kind = readKinds.emplace(cid, readCardKind(kinds[cid], CardWidths::Narrow)).first;
+        fillOwnedCard(card, entry, kind->second);
         const bool inTeam = std::ranges::any_of(
             team, [&](const TeamSlot& slot) { return !slot.ucid.empty() && slot.ucid == card.ucid; });
         (inTeam ? teamCards : cards).push_back(std::move(card));
@@ -109,7 +112,7 @@ std::optional<CUserCardInfo> CGameData::getUsrCardInfByUcid(const std::string& u
     CUserCardInfo card;
     card.ucid = engine::firstBytes(ucid, kShortTextBytes);
     card.cid = cidStringToInt(cid.asView());
-    fillOwnedCard(card, entry, kind, CardWidths::Whole);
+    fillOwnedCard(card, entry, readCardKind(kind, CardWidths::Whole));
     STORE_DEBUG("---end getUsrCardInfoByUcid---");
     return card;
 }
