@@ -73,31 +73,33 @@ void drawFigure(Canvas& canvas, const Figure& figure, Rect crop, Rect into) {
 }
 
 void cardHead(Canvas& canvas, const CardLook& card) {
-    const Rect card_box = canvas.box().inset(4);
-    const Path shape = rounded(card_box, 9);
+    const Rect cardBox = canvas.box().inset(4);
+    const Path shape = rounded(cardBox, 9);
     canvas.clipped(shape, [&] {
-        backdrop(canvas, card, card_box);
+        backdrop(canvas, card, cardBox);
         const Figure figure = figureOf(card);
-        drawFigure(canvas, figure, figure.headCrop, card_box);
-        canvas.fill(rectangle({card_box.x, card_box.bottom() - 20, card_box.w, 20}),
-                    vertical({0, card_box.bottom() - 20, 1, 20}, kInk.alpha(0), kInk.alpha(0.75)));
+        drawFigure(canvas, figure, figure.headCrop, cardBox);
+        canvas.fill(rectangle({cardBox.x, cardBox.bottom() - 20, cardBox.w, 20}),
+                    vertical({0, cardBox.bottom() - 20, 1, 20}, kInk.alpha(0), kInk.alpha(0.75)));
     });
     const Tone metal = frameMetal(card.stars);
     const double rim = card.stars >= 5 ? 5 : 3.5;
-    canvas.stroke(shape, kInk, rim + 2.5);
-    canvas.stroke(shape, metallic(card_box, metal), rim);
+    // The rim lies inside the card, so that the clear margin stays clear.
+    const Path edge = rounded(cardBox.inset((rim + 2.5) / 2), 8);
+    canvas.stroke(edge, kInk, rim + 2.5);
+    canvas.stroke(edge, metallic(cardBox, metal), rim);
     if (card.stars >= 6)
-        canvas.stroke(rounded(card_box.inset(rim), 7), toneOf(card.element).light, 1.5);
+        canvas.stroke(rounded(cardBox.inset(rim), 7), toneOf(card.element).light, 1.5);
     if (card.stage >= 1)
-        cornerFrets(canvas, card_box.inset(rim + 1), 10, metal);
-    elementBadge(canvas, card.element, {card_box.x + 11, card_box.y + 11}, 12);
-    const Point mark{card_box.right() - 11, card_box.y + 11};
+        cornerFrets(canvas, cardBox.inset(rim + 1), 10, metal);
+    elementBadge(canvas, card.element, {cardBox.x + 13, cardBox.y + 13}, 12);
+    const Point mark{cardBox.right() - 13, cardBox.y + 13};
     medallion(canvas, mark, 12, kEbony, metal);
     const Path category = categoryMark(card.category).fitted(Rect::around(mark, 12, 12));
     canvas.fill(category, vertical(category.bounds(), kWhite, metal.light));
-    const double step = std::min(14.0, (card_box.w - 10) / card.stars);
+    const double step = std::min(14.0, (cardBox.w - 10) / card.stars);
     for (int i = 0; i < card.stars; ++i)
-        rankStar(canvas, {card_box.centre().x + (i - (card.stars - 1) / 2.0) * step, card_box.bottom() - 9}, 6.5);
+        rankStar(canvas, {cardBox.centre().x + (i - (card.stars - 1) / 2.0) * step, cardBox.bottom() - 9}, 6.5);
 }
 
 Size heroSize(const CardLook& card) {

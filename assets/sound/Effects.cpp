@@ -11,6 +11,8 @@ namespace {
 constexpr int kRate = 22050;
 // Every effect is brought to the same loudness, well below full scale.
 constexpr double kLoudness = 0.22;
+// Room for the overshoot of a player that resamples.
+constexpr double kCeiling = 0.8;
 // The major pentatonic scale in semitones.
 constexpr std::array kPentatonic{0, 2, 4, 7, 9};
 // Middle C, counted from the A of the tuning.
@@ -22,7 +24,7 @@ void effect(Catalogue& catalogue, const std::string& name, double seconds, Score
     catalogue.file(name, [seconds, score] {
         Sound sound(kRate, seconds);
         score(sound);
-        sound.level(kLoudness);
+        sound.level(kLoudness, kCeiling);
         return encodeWav(sound);
     });
 }
