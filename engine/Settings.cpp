@@ -107,7 +107,8 @@ bool Settings::flush() {
     const std::lock_guard lock(m_mutex);
     if (m_changed && m_writable && writeFileAtomically(m_path, encode(m_values)))
         m_changed = false;
-    if (m_changed)
+    // A file that could not be set aside was told of once, when it was found.
+    if (m_changed && m_writable)
         LOG_LINE(Warning, "engine", "cannot write %s", m_path.c_str());
     return !m_changed;
 }
