@@ -1,0 +1,44 @@
+#pragma once
+
+#include "hosts/drive/Driver.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <json/value.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+/// One run of the game as a player sees it, through the program that drives it without a window.
+class Journey {
+public:
+    /// A Monday, 09:30 local time.
+    static constexpr std::int64_t kStart = 1'798'529'400;
+
+    explicit Journey(const std::string& account, engine::Size size = {640, 960});
+
+    hosts::Driver& drive() { return *m_driver; }
+    Json::Value dump() { return m_driver->dump(); }
+    void wait(double seconds) { m_driver->wait(seconds); }
+
+    /// The centre of the first visible node that shows the text or the picture.
+    std::optional<engine::Vec2> find(const std::string& textOrImage);
+    bool shows(const std::string& textOrImage) { return find(textOrImage).has_value(); }
+    /// Taps what shows the text or picture; false when nothing does.
+    bool tap(const std::string& textOrImage);
+    std::optional<std::string> webView();
+
+    /// From the title to the login button.
+    void enterGame();
+    /// The login button, the platform's login and the session.
+    void logIn();
+    /// OK on the notice board until it is gone; the number of notices that were shown.
+    int readNotices();
+    /// A returning player, from the title to the main screen.
+    void reachMainScreen();
+
+private:
+    TempFolder m_data;
+    std::unique_ptr<hosts::Driver> m_driver;
+};
