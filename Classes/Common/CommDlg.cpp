@@ -87,8 +87,8 @@ void CommDlg::buildConnecting() {
         frames.push_back(engine::pictures().frame(engine::format("processing0%02d.png", frame)));
     spinner->runAction(engine::act::repeatForever(engine::act::animate(std::move(frames), kSpinnerFrameSeconds)));
 
-    auto title = addChild(
-        TextNode::shadowed(localized("loading_title"), kTitleBox, engine::Align::Centre, kTitleFontSize), kTitleZ);
+    auto title = addChild(TextNode::shadowed(capped("loading_title"), kTitleBox, engine::Align::Centre, kTitleFontSize),
+                          kTitleZ);
     title->setPosition(kTitleAt);
     auto prompt = addChild(engine::make<engine::Label>(localized("loading_prompt"), kPromptBox, engine::Align::Centre,
                                                        kPromptFont, kPromptFontSize));
