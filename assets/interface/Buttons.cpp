@@ -48,7 +48,14 @@ void addCaptionedButtons(Catalogue& catalogue) {
     ui(catalogue, "fr_long button black.png", {184, 76},
        [](Canvas& canvas) { canvas.fill(rounded(canvas.box().inset(2, 1.5), 18), kInk.alpha(0.62)); });
     ui(catalogue, "hra_button.png", {560, 96}, pushButton(kEbony));
-    ui(catalogue, "user_button.png", {560, 110}, [](Canvas& canvas) {
+    // A frame laid over a row's button, open in the middle for its name.
+    ui(catalogue, "hra_buttontest.png", {440, 124}, [](Canvas& canvas) {
+        const Rect box = canvas.box().inset(4);
+        canvas.stroke(rounded(box, 14), kInk.alpha(0.6), 7);
+        canvas.stroke(rounded(box, 14), metallic(box, kGold), 4);
+        cornerFrets(canvas, box.inset(8), 18, kGold);
+    });
+    ui(catalogue, "user_button.png", {420, 110}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         panel(canvas, box, kEbony);
         canvas.fill(rectangle({box.x + 20, box.y + 14, 8, box.h - 28}), vertical(box, kLacquer.light, kLacquer.dark));

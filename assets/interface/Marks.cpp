@@ -137,6 +137,11 @@ void addWordMarks(Catalogue& catalogue) {
     ui(catalogue, "hra_clear.png", {96, 40}, tag("Clear", kJade));
     ui(catalogue, "hra_new.png", {80, 40}, tag("New!", kLacquer));
     ui(catalogue, "first_charge.png", {104, 44}, tag("1st x2", kLacquer));
+    ui(catalogue, "shoucichizhifanbei.png", {220, 60}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        ribbon(canvas, box, kLacquer);
+        lettering(canvas, "First Buy x2", box.inset(box.h * 0.8, box.h * 0.16).moved(0, -box.h * 0.08), box.h * 0.45);
+    });
     ui(catalogue, "pvpnum1000.png", {120, 44}, word("1000+", kSilver));
     ui(catalogue, "liangpin.png", {200, 64}, tag("Rare", kIndigo));
     ui(catalogue, "zhenpin.png", {200, 64}, tag("Epic", kPlum));
