@@ -1,0 +1,101 @@
+#include "localserver/Content.h"
+#include "tests/localserver/ServerFixture.h"
+
+using localserver::Content;
+
+namespace {
+
+class PlayTest : public ServerFixture {};
+
+std::int64_t number(const Json::Value& info, const char* key) {
+    return info[key].asInt64();
+}
+
+TEST_F(PlayTest, ADungeonRoomPaysWhatItsMonstersCarry) {
+    GameClient carol = graduate("carol");
+    const Json::Value before = carol.userInfo();
+    const std::size_t cardsBefore = carol.cards().size();
+
+    const Json::Value helpers = carol.call("Battle.getHelper");
+    ASSERT_FALSE(helpers["other"].empty());
+    const std::string helper = helpers["other"][0]["fid"].asString();
+    const Json::Value entered =
+        carol.call("Battle.getMonster", {{"floor", "1"}, {"room", "1"}, {"helper", helper}, {"type", "normal"}});
+    ASSERT_EQ(entered["rc"].asInt(), 0) << entered["msg"].asString();
+    const localserver::Floor& floor = *Content::get().floor(localserver::FloorKind::Normal, 1);
+    ASSERT_EQ(entered["steps_info"].size(), floor.rooms[0].steps.size());
+    EXPECT_EQ(number(entered["user_info"], "stamina"), number(before, "stamina") - floor.rooms[0].stamina);
+
+    int gold = 0;
+    int exp = 0;
+    std::size_t drops = 0;
+    for (const Json::Value& step : entered["steps_info"]) {
+        for (const Json::Value& monster : step["monsters"]) {
+            const localserver::MonsterKind& kind = *Content::get().monster(std::stoi(monster["mid"].asString()));
+            gold += kind.gold + monster["drop_gold"].asInt();
+            exp += kind.exp;
+            drops += monster.isMember("drop_cid");
+        }
+    }
+    const Json::Value won = carol.call("Battle.reward", {{"type", "normal"}});
+    ASSERT_EQ(won["rc"].asInt(), 0) << won["msg"].asString();
+    const Json::Value after = won["user_info"];
+    EXPECT_EQ(number(after, "gold"), number(before, "gold") + gold);
+    EXPECT_EQ(number(after, "exp"), number(before, "exp") + exp);
+    EXPECT_EQ(number(after, "gacha_pt"), number(before, "gacha_pt") + Content::get().common().strangerHelpPoints);
+    EXPECT_EQ(won["get_cards"].size(), drops);
+    EXPECT_EQ(carol.cards().size(), cardsBefore + drops);
+    EXPECT_EQ(won["dungeon_info"]["normal_current"]["room_id"].asString(), "2");
+
+    // The spoils come once.
+    EXPECT_NE(carol.call("Battle.reward", {{"type", "normal"}})["rc"].asInt(), 0);
+    EXPECT_EQ(number(carol.userInfo(), "gold"), number(after, "gold"));
+}
+
+TEST_F(PlayTest, LockedRoomsAndMissingStaminaKeepThePlayerOut) {
+    GameClient dave = graduate("dave");
+    EXPECT_NE(dave.call("Battle.getMonster", {{"floor", "2"}, {"room", "1"}, {"type", "normal"}})["rc"].asInt(), 0);
+    EXPECT_NE(dave.call("Battle.getMonster", {{"floor", "1"}, {"room", "9"}, {"type", "normal"}})["rc"].asInt(), 0);
+    // A special floor costs far more than a new player's stamina.
+    const Json::Value tooDear = dave.call("Battle.getMonster", {{"floor", "3"}, {"room", "3"}, {"type", "special"}});
+    EXPECT_NE(tooDear["rc"].asInt(), 0);
+    EXPECT_EQ(number(dave.userInfo(), "stamina"), Content::get().playerLevel(1).stamina);
+}
+
+TEST_F(PlayTest, DrawsChargeTheirPriceAndFillTheBox) {
+    GameClient erin = graduate("erin");
+    const localserver::Common& common = Content::get().common();
+    const Json::Value before = erin.userInfo();
+    const std::size_t cardsBefore = erin.cards().size();
+
+    const Json::Value single = erin.bodyCall("Card.drawCard", {{"isFree", "1"}, {"times", "1"}});
+    ASSERT_EQ(single["rc"].asInt(), 0) << single["msg"].asString();
+    EXPECT_EQ(single["new_card"].size(), 7U);
+    EXPECT_EQ(number(single["user_info"], "gacha_pt"), number(before, "gacha_pt") - common.drawPoints);
+
+    const Json::Value coin = erin.bodyCall("Card.drawCard", {{"isFree", "0"}, {"times", "1"}});
+    ASSERT_EQ(coin["rc"].asInt(), 0) << coin["msg"].asString();
+    EXPECT_EQ(number(coin["user_info"], "coin"), number(before, "coin") - common.drawCoins);
+    EXPECT_EQ(erin.cards().size(), cardsBefore + 2);
+
+    // A new player has the free draw at once, and then again only days later.
+    const Json::Value free = erin.bodyCall("Card.freeDrawSuperCard");
+    ASSERT_EQ(free["rc"].asInt(), 0);
+    EXPECT_EQ(number(free["user_info"], "coin"), number(coin["user_info"], "coin"));
+    EXPECT_EQ(number(free["user_info"], "free_draw_time"), kStart);
+    EXPECT_NE(erin.bodyCall("Card.freeDrawSuperCard")["rc"].asInt(), 0);
+    advance(259220);
+    EXPECT_EQ(erin.bodyCall("Card.freeDrawSuperCard")["rc"].asInt(), 0);
+    EXPECT_EQ(erin.cards().size(), cardsBefore + 4);
+}
+
+TEST_F(PlayTest, TenDrawsGiveTenCards) {
+    GameClient vet = client("veteran");
+    const Json::Value before = vet.userInfo();
+    const Json::Value ten = vet.bodyCall("Card.drawCard", {{"isFree", "0"}, {"times", "10"}});
+    ASSERT_EQ(ten["rc"].asInt(), 0) << ten["msg"].asString();
+    ASSERT_EQ(ten["new_card"].size(), 10U);
+    EXPECT_EQ(number(ten["user_info"], "coin"), number(before, "coin") - 10 * Content::get().common().drawCoins);
+}
+
+} // namespace
