@@ -7,9 +7,12 @@
 #include "tests/Common/Kit.h"
 #include "tests/support/FakeServer.h"
 
+#include "engine/Log.h"
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using engine::make;
 using engine::Ref;
@@ -138,7 +141,18 @@ TEST(CommDlg, TheBoundAccountCodeSwapsTheStoredAccount) {
     engine::settings().setString("bindName", "bound");
     kit.failWith(7, "214");
     kit.store.friendListRequest();
+    std::vector<std::string> lines;
+    engine::setLog(engine::LogPriority::Debug,
+                   [&](engine::LogPriority, std::string_view, std::string_view line) { lines.emplace_back(line); });
     auto dialog = kit.retryDialog();
+    engine::setLog(engine::LogPriority::Silent);
+    // The account names are logged masked.
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("loginName:") != std::string::npos; }));
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("quick"), std::string::npos) << line;
+        EXPECT_EQ(line.find("bound"), std::string::npos) << line;
+    }
     EXPECT_EQ(engine::settings().getString("loginName"), "bound");
     EXPECT_EQ(engine::settings().getString("bindName"), "quick");
     EXPECT_EQ(engine::settings().getString("platform"), "qz");
