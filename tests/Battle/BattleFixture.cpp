@@ -185,9 +185,9 @@ void BattleFixture::start(int background) {
     m_fight->startNewFight(background);
 }
 
-void BattleFixture::run(double seconds) {
-    for (double passed = 0; passed < seconds - 1e-9; passed += kFrame) {
-        m_engine.clock.advance(kFrame);
+void BattleFixture::run(double seconds, double frame) {
+    for (double passed = 0; passed < seconds - 1e-9; passed += frame) {
+        m_engine.clock.advance(frame);
         stage().runFrame();
     }
 }

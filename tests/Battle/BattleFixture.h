@@ -69,11 +69,12 @@ public:
 
     FightMngr& fight() { return *m_fight; }
     Player& player() { return *m_fight->player(); }
+    engine::Scene& scene() { return *m_scene; }
     std::optional<CFightRet> result;
 
     void start(int background = 1);
-    /// Lets frames of 0.02 s pass.
-    void run(double seconds);
+    /// Lets frames of 0.02 s, or of `frame` seconds, pass.
+    void run(double seconds, double frame = 0.02);
     /// Runs until the board waits for a pick, or the time is up; false when it never did.
     bool runUntilPick(double limit = 30);
     bool runUntil(const std::function<bool()>& done, double limit = 60);
