@@ -4,7 +4,9 @@
 #include "Common/Layout.h"
 #include "Common/TextNode.h"
 #include "Common/ZVUtil.h"
+#include "Data/CGameData.h"
 #include "tests/Common/Kit.h"
+#include "tests/support/FakeServer.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,37 @@ TEST(DialogForGacha, APriceOfZeroAllowsNoCountOfDraws) {
     EXPECT_EQ(dialog->lines()[2], localized("gachaDlgTip4") + "0" + localized("qiuliangjiang"));
     // Without a listener there is nothing to confirm with.
     EXPECT_EQ(dialog->childByTag(DialogForGacha::kButtonTag), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DialogForGacha, CountsDownToTheFreeDrawAndEmptiesItselfWhenItIsDue) {
+    DialogKit kit;
+    FakeServer server;
+    useServer(server.url());
+    constexpr int kNow = 2'000'000;
+    // The free draw comes due 2 seconds from now.
+    server.on("Friend.getRequest", R"({"rc":0,"server_now":)" + std::to_string(kNow) +
+                                       R"(,"user_info":{"free_draw_time":)" +
+                                       std::to_string(kNow - DialogForGacha::kFreeDrawPeriod + 2) + "}}");
+    auto dialog =
+        kit.scene().addChild(make<DialogForGacha>([](const DialogForGachaRet&) {}, 0, GachaDialogType_CoinOne));
+    dialog->setPosition(kDesignCentre);
+    ASSERT_NE(dialog->countdown(), nullptr);
+    EXPECT_FALSE(dialog->countdown()->isVisible());
+    kit.frames(0.12);
+    EXPECT_TRUE(dialog->countdown()->isVisible());
+    EXPECT_EQ(dialog->countdown()->string(), "00:00:02 " + localized("gachatip11"));
+
+    CGameData::Inst()->addServerNow(1);
+    kit.frames(1);
+    EXPECT_EQ(dialog->countdown()->string(), "00:00:01 " + localized("gachatip11"));
+    CGameData::Inst()->addServerNow(1);
+    kit.frames(1);
+    EXPECT_TRUE(dialog->children().empty());
+    EXPECT_FALSE(dialog->isTouchEnabled());
 }
 
 } // namespace

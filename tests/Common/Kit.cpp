@@ -1,6 +1,8 @@
 #include "tests/Common/Kit.h"
 
 #include "Common/TextNode.h"
+#include "Data/CGameData.h"
+#include "Data/ServerSettings.h"
 
 #include "engine/Bitmap.h"
 #include "engine/Layer.h"
@@ -86,4 +88,9 @@ std::vector<std::string> labelTexts(const engine::Node& node) {
         if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
             texts.push_back(label->string());
     return texts;
+}
+
+void useServer(const std::string& url) {
+    setServerSettings({url, "salt", "sign"});
+    CGameData::Inst()->Setnet(url);
 }

@@ -49,6 +49,9 @@ private:
     engine::Ref<engine::Scene> m_scene;
 };
 
+/// Points the game's own store, and its configuration server, at a scripted server.
+void useServer(const std::string& url);
+
 /// The texts of the node's `TextNode` children, in drawing order.
 std::vector<std::string> labelTexts(const engine::Node& node);
 

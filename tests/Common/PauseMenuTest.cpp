@@ -2,7 +2,9 @@
 #include "Common/FightPauseMenu.h"
 #include "Common/TextNode.h"
 #include "Common/ZVUtil.h"
+#include "Data/CGameData.h"
 #include "tests/Common/Kit.h"
+#include "tests/support/FakeServer.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,23 @@ namespace {
 TEST(FightPauseMenu, TheStepTitleCountsFromOne) {
     MenuKit kit;
     EXPECT_EQ(FightPauseMenu::stepTitle(2, 3), localized("fightMngrTip1") + "2/3");
+}
+
+} // namespace
+
+namespace {
+
+TEST(FightPauseMenu, GivingUpDoesNothingDuringTheTutorial) {
+    MenuKit kit;
+    FakeServer server;
+    useServer(server.url());
+    server.on("Friend.getRequest", R"({"rc":0,"user_info":{"newbie":true,"newbie_step":3}})");
+    CGameData::Inst()->reqlistRequest();
+    ASSERT_TRUE(CGameData::Inst()->isNewbie());
+    kit.press(kExit);
+    EXPECT_EQ(kit.menu->confirmation(), nullptr);
+    EXPECT_TRUE(kit.menu->isTakingChoices());
+    EXPECT_TRUE(kit.actions.empty());
 }
 
 } // namespace
