@@ -98,8 +98,12 @@ void Audio::playMusic(const std::string& name, bool loop) {
     stopMusic();
     if (!exists(name))
         return;
+    Mix_Music* track = m_device ? m_device->track(name) : nullptr;
+    // A track that the device cannot decode is never heard; it has been reported.
+    if (m_device && !track)
+        return;
     m_music = name;
-    if (Mix_Music* track = m_device ? m_device->track(name) : nullptr)
+    if (track)
         Mix_PlayMusic(track, loop ? -1 : 1);
 }
 
@@ -153,7 +157,10 @@ void Audio::setEffectsVolume(float volume) {
 }
 
 std::optional<std::string> Audio::playingMusic() const {
-    return m_musicPaused ? std::nullopt : m_music;
+    // A track played once falls silent at its end.
+    if (m_musicPaused || (m_device && !Mix_PlayingMusic()))
+        return std::nullopt;
+    return m_music;
 }
 
 std::vector<std::string> Audio::takePlayedEffects() {

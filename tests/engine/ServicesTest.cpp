@@ -152,3 +152,51 @@ TEST(Particles, ThrownParticlesStayWhereTheyWereWhenTheEmitterMoves) {
 }
 
 } // namespace
+
+namespace {
+
+// One second of silence, as a sound file.
+std::string silentWave() {
+    constexpr std::uint32_t kRate = 8000;
+    std::string bytes;
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    bytes += "RIFF";
+    put(36 + kRate, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(kRate, 4);
+    put(kRate, 4);
+    put(1, 2);
+    put(8, 2);
+    bytes += "data";
+    put(kRate, 4);
+    return bytes + std::string(kRate, '\x80');
+}
+
+TEST(Sound, WithADeviceACorruptSoundIsReportedByNameAndNeverHeard) {
+    // A device that plays into nothing, but decodes like a real one.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TestEngine engine;
+    Audio sound(files(), true);
+    unsetenv("SDL_AUDIODRIVER");
+    std::ofstream(engine.folder.path("broken.wav")) << "RIFF, but nothing after it";
+    std::ofstream(engine.folder.path("broken.mp3")) << "not music";
+    std::ofstream(engine.folder.path("normal.wav")) << silentWave();
+    sound.playMusic("normal.wav");
+    EXPECT_EQ(sound.playingMusic(), "normal.wav");
+    sound.playEffect("normal.wav");
+    sound.playEffect("broken.wav");
+    sound.playMusic("broken.mp3");
+    EXPECT_EQ(sound.playingMusic(), std::nullopt);
+    sound.setMusicVolume(0.5F);
+    sound.stopMusic();
+    EXPECT_EQ(files().missingAssets(), (std::vector<std::string>{"broken.wav", "broken.mp3"}));
+    EXPECT_EQ(sound.takePlayedEffects(), (std::vector<std::string>{"normal.wav", "broken.wav"}));
+}
+
+} // namespace
