@@ -23,7 +23,7 @@ Path stoneShape(Element element, Rect box) {
                       true)
             .moved({0, r * 0.06});
     case Element::Wood: // a square standing on its corner
-        return rounded(Rect::around({0, 0}, r * 1.34, r * 1.34), r * 0.2).rotated(45).moved(c);
+        return rounded(Rect::around({0, 0}, r * 1.42, r * 1.42), r * 0.22).rotated(45).moved(c);
     case Element::Light: // an eight-pointed star
         return star(c, r, r * 0.74, 8);
     case Element::Dark: // a hexagon

@@ -71,7 +71,6 @@ void addCaptionedButtons(Catalogue& catalogue) {
         const Rect box = canvas.box();
         plaque(canvas, box, kEbony);
         well(canvas, {box.w * 0.08, box.h * 0.2, box.w * 0.6, box.h * 0.55});
-        canvas.fill(polygon({box.at(0.86, 0.4), box.at(0.94, 0.4), box.at(0.9, 0.62)}), kGold.mid);
     });
     window(catalogue, "realm2.png", {480, 340}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     ui(catalogue, "title_btn.png", {340, 64},

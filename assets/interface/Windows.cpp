@@ -41,7 +41,8 @@ void addLargeWindows(Catalogue& catalogue) {
     window(catalogue, "commdlg.png", {420, 300}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "hra_prompt.png", {600, 260}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "activecodeDlg.png", {560, 420}, titledBoard("Gift Code", 76));
-    window(catalogue, "noticeBoard.png", {600, 760}, titledBoard("Notices", 90));
+    // The game writes the board's title itself.
+    window(catalogue, "noticeBoard.png", {600, 760}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "payzhifufangshi.png", {600, 760}, titledBoard("Payment", 90));
     window(catalogue, "firstlogindlg.png", {520, 420}, [](Canvas& canvas) {
         const Rect box = canvas.box();
