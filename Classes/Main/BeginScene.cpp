@@ -244,7 +244,24 @@ void BeginScene::showRetryDlg() {
 
 void BeginScene::cb1CommDlg(const CommDlgRet& /*ret*/) {
     LOG_DEBUG(kTag, "BeginScene::cb1CommDlg");
+    recoverServers();
     scheduleUpdate();
+}
+
+void BeginScene::recoverServers() {
+    // Whatever failed, the servers may be back: find them again, so that the button gets the game going.
+    CGameData& store = *CGameData::Inst();
+    if (store.getReqStat() == kReqStatOk || m_updateLanguageBagState == enUpdateLanguageBagOver)
+        return;
+    if (store.getRealms()["servers"].empty()) {
+        store.GetnetServerURL();
+        if (store.getReqStat() == kReqStatOk)
+            store.reqRealmInfo();
+    }
+    const JsonReader servers = store.getRealms()["servers"];
+    if (!servers.empty())
+        store.Setnet(servers.at(chosenRealm(servers.size()))["url"].asText());
+    updateLanguageBag();
 }
 
 void BeginScene::onExit() {

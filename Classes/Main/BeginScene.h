@@ -54,6 +54,7 @@ private:
     void showRetryDlg();
     void showRealmBox(int realm, bool slideIn);
     void finishLoading(int status);
+    void recoverServers();
 
     int m_iLoadIdx = 0;
     engine::Ref<engine::ProgressBar> m_pProgress;

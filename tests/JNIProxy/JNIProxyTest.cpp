@@ -1,0 +1,108 @@
+#include "JNIProxy/JNIProxy.h"
+
+#include "tests/support/TestEngine.h"
+
+#include "engine/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+struct RecordingBridge final : PlatformBridge {
+    int getScreenWidth() override { return 720; }
+    int getScreenHeight() override { return 1280; }
+    void showWebView(const std::string& text, int type) override { shown = text + "/" + std::to_string(type); }
+    void closeWebView() override { shown.clear(); }
+    int getUserId(int code, const std::string& text) override {
+        commands.push_back(std::to_string(code) + ":" + text);
+        return 7;
+    }
+
+    std::string shown;
+    std::vector<std::string> commands;
+};
+
+struct JNIProxyTest : testing::Test {
+    JNIProxyTest() { JNIProxy::install(&bridge); }
+    ~JNIProxyTest() override {
+        JNIProxy::install(nullptr);
+        JNIProxy::resetEvent(JNIProxy::pendingEvent());
+    }
+
+    TestEngine engine;
+    RecordingBridge bridge;
+};
+
+} // namespace
+
+TEST_F(JNIProxyTest, EventsStoreTheAccountsTheirPlatformsReport) {
+    struct Case {
+        int event;
+        const char* loginName;
+        const char* platform;
+        const char* kept;
+    };
+    for (const Case& expected : {Case{91, "text", "91", ""}, Case{10000, "text", "XM", ""},
+                                 Case{55, "text", "before", ""}, Case{12, "before", "before", ""},
+                                 Case{90, "before", "before", "text"}, Case{441, "before", "before", "text"}}) {
+        engine::settings().setString("loginName", "before");
+        engine::settings().setString("platform", "before");
+        JNIProxy::platformCallBack(std::string("text"), expected.event);
+        const BridgeEvent event = JNIProxy::pendingEvent();
+        EXPECT_EQ(event.code, expected.event);
+        EXPECT_EQ(event.text, expected.kept) << expected.event;
+        EXPECT_EQ(engine::settings().getString("loginName"), expected.loginName) << expected.event;
+        EXPECT_EQ(engine::settings().getString("platform"), expected.platform) << expected.event;
+        JNIProxy::resetEvent(event);
+    }
+}
+
+TEST_F(JNIProxyTest, AnUnreadableTextLeavesOnlyTheCode) {
+    engine::settings().setString("loginName", "before");
+    JNIProxy::platformCallBack(std::nullopt, 91);
+    EXPECT_EQ(JNIProxy::pendingEvent().code, 91);
+    EXPECT_EQ(engine::settings().getString("loginName"), "before");
+}
+
+TEST_F(JNIProxyTest, TakingAnEventKeepsOneThatArrivedSinceItWasSeen) {
+    JNIProxy::platformCallBack(std::string("first session"), jEventUCLogin);
+    const BridgeEvent seen = JNIProxy::pendingEvent();
+    std::thread([] { JNIProxy::platformCallBack(std::string("second session"), jEventUCLogin); }).join();
+    JNIProxy::resetEvent(seen);
+    EXPECT_EQ(JNIProxy::pendingEvent().text, "second session");
+    JNIProxy::resetEvent(JNIProxy::pendingEvent());
+    EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
+    EXPECT_EQ(JNIProxy::pendingEvent().text, "");
+}
+
+TEST_F(JNIProxyTest, AnEventFromAnotherThreadIsSeenWithTheAccountItStored) {
+    std::thread([] { JNIProxy::platformCallBack(std::string("12345"), j91Login); }).join();
+    const BridgeEvent event = JNIProxy::pendingEvent();
+    ASSERT_EQ(event.code, j91Login);
+    EXPECT_EQ(engine::settings().getString("loginName"), "12345");
+}
+
+TEST_F(JNIProxyTest, CommandsReachTheBridgeAndMarkTheMusicAsInterrupted) {
+    JNIProxy::inMm = 0;
+    EXPECT_EQ(JNIProxy::getUserId(jCmdUCLogin, "UC"), 7);
+    EXPECT_EQ(JNIProxy::inMm, 1);
+    EXPECT_EQ(bridge.commands, std::vector<std::string>{"90:UC"});
+    JNIProxy::showWebView("notice", 1);
+    EXPECT_EQ(bridge.shown, "notice/1");
+    JNIProxy::closeWebView();
+    EXPECT_EQ(bridge.shown, "");
+    EXPECT_EQ(JNIProxy::getScreenWidth(), 720);
+}
+
+TEST_F(JNIProxyTest, WithoutABridgeCallsDoNothingAndGiveZero) {
+    JNIProxy::install(nullptr);
+    JNIProxy::inMm = 0;
+    EXPECT_EQ(JNIProxy::getScreenWidth(), 0);
+    EXPECT_EQ(JNIProxy::getScreenHeight(), 0);
+    EXPECT_EQ(JNIProxy::getUserId(jCmdServerUrl, "url"), 0);
+    EXPECT_EQ(JNIProxy::inMm, 1);
+    JNIProxy::showWebView("notice", 1);
+    EXPECT_TRUE(bridge.shown.empty());
+}

@@ -1,0 +1,181 @@
+#include "tests/Main/SceneFixture.h"
+
+#include "Main/BeginScene.h"
+#include "Main/MainScene.h"
+#include "Main/RealmSelect.h"
+#include "Main/ScreenFit.h"
+
+#include "Data/ServerSettings.h"
+
+#include "Common/CommDlg.h"
+
+#include "engine/Layer.h"
+#include "engine/Settings.h"
+#include "engine/Stage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+struct BeginSceneTest : SceneFixture, testing::Test {
+    /// The start scene, built and entered.
+    BeginScene& start() {
+        engine::stage().replaceScene(BeginScene::scene());
+        runFor(0.1);
+        return *static_cast<BeginScene*>(engine::stage().runningScene()->children().front().get());
+    }
+
+    bool mainSceneRuns() {
+        const auto& shown = engine::stage().runningScene()->children();
+        return !shown.empty() && dynamic_cast<MainScene*>(shown.front().get());
+    }
+
+    CommDlg* dialogOf(engine::Node& scene) {
+        for (const auto& child : scene.children())
+            if (auto* dialog = dynamic_cast<CommDlg*>(child.get()))
+                return dialog;
+        return nullptr;
+    }
+};
+
+struct Band {
+    engine::Color color;
+    engine::Vec2 at;
+    engine::Size size;
+};
+
+std::vector<Band> bandsOf(const engine::Node& layer) {
+    std::vector<Band> bands;
+    for (const auto& child : layer.children())
+        if (const auto* band = dynamic_cast<const engine::ColorLayer*>(child.get()))
+            bands.push_back({band->color(), band->position(), band->contentSize()});
+    return bands;
+}
+
+} // namespace
+
+TEST_F(BeginSceneTest, TheDesignFitsTheScreenWithBandsOnTheSpareSides) {
+    struct Case {
+        engine::Size screen;
+        float scale;
+        engine::Vec2 at;
+        engine::Color band;
+        std::vector<std::pair<engine::Vec2, engine::Size>> bands;
+    };
+    const std::vector<Case> cases{
+        {{720, 1280}, 1.125F, {0, 100}, engine::kWhite, {{{0, -100}, {640, 100}}, {{0, 960}, {640, 100}}}},
+        {{1280, 720}, 0.75F, {400, 0}, engine::kBlack, {{{-400, 0}, {400, 960}}, {{640, 0}, {400, 960}}}},
+        {{1024, 768}, 0.8F, {256, 0}, engine::kBlack, {{{-256, 0}, {256, 960}}, {{640, 0}, {256, 960}}}},
+        {{640, 960}, 1, {0, 0}, engine::kBlack, {{{0, 0}, {0, 960}}, {{640, 0}, {0, 960}}}},
+    };
+    for (const Case& expected : cases) {
+        phone.screen = expected.screen;
+        auto layer = engine::make<engine::Layer>();
+        fitToScreen(*layer);
+        EXPECT_FLOAT_EQ(layer->scaleX(), expected.scale) << expected.screen.width;
+        EXPECT_EQ(layer->position(), expected.at) << expected.screen.width;
+        const std::vector<Band> bands = bandsOf(*layer);
+        ASSERT_EQ(bands.size(), 2U);
+        for (std::size_t index = 0; index < bands.size(); ++index) {
+            EXPECT_EQ(bands[index].color, expected.band);
+            EXPECT_EQ(bands[index].at, expected.bands[index].first) << expected.screen.width;
+            EXPECT_EQ(bands[index].size, expected.bands[index].second) << expected.screen.width;
+        }
+    }
+}
+
+TEST_F(BeginSceneTest, ANewerBagIsFetchedAndItsVersionKept) {
+    serveStartUp("2.1");
+    engine::settings().setString("language_version", "2.0");
+    start();
+    EXPECT_THAT(methods(), Contains("Config.language"));
+    EXPECT_EQ(engine::settings().getString("language_version"), "2.1");
+}
+
+TEST_F(BeginSceneTest, AFailedBagDownloadKeepsTheOldVersionUntilADownloadSucceeds) {
+    serveStartUp("2.1");
+    engine::settings().setString("language_version", "2.0");
+    server.on("Config.language", FakeServer::Reply{"<html>busy</html>", 503});
+    BeginScene& scene = start();
+    EXPECT_THAT(methods(), Contains("Config.language"));
+    EXPECT_EQ(engine::settings().getString("language_version"), "2.0");
+
+    scene.cbEnterGame();
+    runFor(1.5);
+    ASSERT_TRUE(dialogOf(scene));
+    EXPECT_EQ(engine::settings().getString("language_version"), "2.0");
+
+    server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
+    scene.cb1CommDlg({});
+    runFor(0.1);
+    EXPECT_EQ(engine::settings().getString("language_version"), "2.1");
+    EXPECT_TRUE(mainSceneRuns());
+}
+
+TEST_F(BeginSceneTest, ACachedBagOfTheSameVersionIsNotFetchedAgain) {
+    serveStartUp("2.1");
+    engine::settings().setString("language_version", "2.1");
+    start();
+    methods();
+    engine::stage().replaceScene(BeginScene::scene());
+    runFor(0.2);
+    EXPECT_THAT(methods(), Not(Contains("Config.language")));
+}
+
+TEST_F(BeginSceneTest, TheRealmBoxOffersTheRealmsAndASwitchKeepsEachRealmsAccount) {
+    serveStartUp();
+    BeginScene& scene = start();
+    runFor(0.2);
+    engine::settings().setString("loginName", "first account");
+    engine::settings().setString("platform", "UC");
+
+    scene.cbBtRealm();
+    scene.cbRealmSelect({.index = 1});
+    EXPECT_EQ(engine::settings().getInt("realmIndex"), 1);
+    EXPECT_EQ(engine::settings().getString("loginName0"), "first account");
+    EXPECT_EQ(engine::settings().getString("platform0"), "UC");
+    EXPECT_EQ(engine::settings().getString("loginName"), "");
+    EXPECT_EQ(engine::settings().getString("platform"), "qz");
+
+    scene.cbBtRealm();
+    scene.cbRealmSelect({.index = 0});
+    EXPECT_EQ(engine::settings().getString("loginName"), "first account");
+    EXPECT_EQ(engine::settings().getString("platform"), "UC");
+}
+
+TEST_F(BeginSceneTest, AServerAnsweringWithAPageShowsTheNetworkDialogWhoseButtonGoesOnOnceItIsBack) {
+    server.on("ServerUrl", FakeServer::Reply{"<html>maintenance</html>", 200});
+    server.on("method=", FakeServer::Reply{"<html>maintenance</html>", 200});
+    BeginScene& scene = start();
+    scene.cbEnterGame();
+    runFor(1.5);
+    ASSERT_FALSE(mainSceneRuns());
+    ASSERT_TRUE(dialogOf(scene));
+    EXPECT_NE(dialogOf(scene)->status(), 0);
+
+    serveStartUp();
+    scene.cb1CommDlg({});
+    runFor(0.1);
+    EXPECT_TRUE(mainSceneRuns());
+}
+
+TEST_F(BeginSceneTest, WithTheServerDownTheDialogWaitsAndTheGameGoesOnOnceItIsUp) {
+    for (const char* everything : {"ServerUrl", "method="})
+        server.on(everything, FakeServer::Reply{"", 200, FakeServer::Delivery::BrokenOff});
+    BeginScene& scene = start();
+    scene.cbEnterGame();
+    runFor(1.5);
+    ASSERT_TRUE(dialogOf(scene));
+    EXPECT_TRUE(dialogOf(scene)->offersRetry());
+
+    serveStartUp();
+    scene.cb1CommDlg({.retry = true});
+    runFor(0.1);
+    EXPECT_TRUE(mainSceneRuns());
+}
