@@ -181,6 +181,11 @@ void FightMngr::showFightScene() {
 
 void FightMngr::cbStartStep() {
     newEnemyGrp();
+    // A step without monsters is passed as if it had been cleared.
+    if (m_pEnemyGrp->isAllEnemyDead()) {
+        stepCleared();
+        return;
+    }
     m_pPlayer->startNewRound(false, false, false);
 }
 

@@ -235,6 +235,7 @@ int BattleFixture::fightToTheEnd(int mostMoves) {
             break;
         }
         if (m_fight->tipsDialog().scaleX() > 0.99F && !result) {
+            shot("victory");
             m_fight->tipsDialog().menuCallback();
             break;
         }

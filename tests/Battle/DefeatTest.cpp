@@ -25,6 +25,8 @@ void fallInTheFirstTurn(BattleFixture& battle) {
     ASSERT_TRUE(battle.runUntilPick());
     battle.drag({{0, 0}, {1, 0}});
     ASSERT_TRUE(battle.runUntil([&] { return battle.fight().deadDialog() != nullptr; }));
+    battle.run(1);
+    battle.shot("defeat");
     EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Over);
 }
 

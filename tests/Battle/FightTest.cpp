@@ -145,3 +145,22 @@ TEST(Fight, GoesThroughItsPhasesInOrder) {
     EXPECT_EQ(phases.back(), enGameState_WaitTouch);
     EXPECT_TRUE(std::is_sorted(phases.begin(), phases.end() - 1)) << ::testing::PrintToString(phases);
 }
+
+TEST(Fight, PassesAStepWithoutMonsters) {
+    BattleFixture battle(2);
+    battle.context.roomSteps[0].monsters.clear();
+    battle.start();
+    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }, 10));
+    battle.fightToTheEnd();
+    ASSERT_TRUE(battle.result);
+    EXPECT_TRUE(battle.result->m_bWin);
+    EXPECT_EQ(battle.fight().getCoin(), 10);
+}
+
+TEST(Fight, ARoomWithoutStepsEndsAtOnceAsLost) {
+    BattleFixture battle(0);
+    battle.start();
+    ASSERT_TRUE(battle.runUntil([&] { return battle.result.has_value(); }, 2));
+    EXPECT_FALSE(battle.result->m_bWin);
+    EXPECT_EQ(battle.fight().player(), nullptr);
+}

@@ -43,6 +43,8 @@ std::vector<int> playTutorial(BattleFixture& battle) {
             break;
         }
         if (battle.context.touchTip) {
+            battle.run(0.5);
+            battle.shot("tutorial-" + std::to_string(battle.context.tutorialStep) + "-" + std::to_string(turn));
             battle.tap({320, 800});
             continue;
         }
@@ -53,6 +55,7 @@ std::vector<int> playTutorial(BattleFixture& battle) {
         if (move.empty()) {
             move = findMatchingDrag(board.stones()).value_or(std::vector<Cell>{{0, 0}, {1, 0}});
         }
+        battle.shot("tutorial-" + std::to_string(battle.context.tutorialStep) + "-" + std::to_string(turn) + "-board");
         battle.drag(move);
     }
     return boards;
