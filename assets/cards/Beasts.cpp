@@ -30,22 +30,35 @@ void eyes(Canvas& canvas, Point left, Point right, double size, Colour iris) {
 }
 
 void dragon(Canvas& canvas, const Beast& b) {
-    const Path coil = svg("M20 230 C10 170 60 150 100 170 C150 196 210 170 200 120 C192 84 150 90 160 120");
-    canvas.stroke(coil, kInk, 34);
-    canvas.stroke(coil, vertical({0, 80, 240, 160}, b.hide.light, b.hide.dark), 30);
-    canvas.stroke(coil, b.trim.light.alpha(0.7), 4);
+    const Path coil = svg("M20 236 C6 176 60 150 100 172 C150 200 214 176 204 124 C196 86 150 92 160 122");
+    canvas.stroke(coil, kInk, 36);
+    canvas.stroke(coil, vertical({0, 80, 240, 160}, b.hide.light, b.hide.dark), 32);
+    canvas.stroke(coil, b.trim.light.alpha(0.6), 5);
+    // A mane of flames around the head.
+    for (int i = 0; i < 9; ++i)
+        relief(canvas, svg("M120 40 C112 20 116 8 124 -4 C128 12 136 22 130 40Z").rotated(-80 + i * 20, {120, 100}),
+               b.trim, 1.2);
     canvas.mirrored(120, [&] {
-        relief(canvas, svg("M96 60 C86 36 70 24 52 20 C66 30 72 44 74 62Z"), b.trim, 1.2); // horns
-        canvas.stroke(svg("M86 128 C62 134 44 152 30 178"), b.trim.light, 2.5);            // whiskers
+        // Branched antlers, whiskers that curl out from the snout.
+        canvas.stroke(svg("M98 56 C88 34 76 24 60 16 M80 34 C72 30 66 34 60 40"), kInk, 9);
+        canvas.stroke(svg("M98 56 C88 34 76 24 60 16 M80 34 C72 30 66 34 60 40"), b.trim.light, 5);
+        canvas.stroke(svg("M96 132 C70 138 44 130 30 150 C22 162 30 172 40 166"), kInk, 4);
+        canvas.stroke(svg("M96 132 C70 138 44 130 30 150 C22 162 30 172 40 166"), b.trim.light, 2);
     });
-    const Path head = svg("M70 70 C80 50 160 50 170 70 C182 90 176 118 160 130 C150 140 90 140 80 130 "
-                          "C64 118 58 90 70 70Z");
+    const Path head = svg("M78 60 C92 46 148 46 162 60 C176 74 176 96 166 112 L150 150 C140 166 100 166 90 150 "
+                          "L74 112 C64 96 64 74 78 60Z");
     relief(canvas, head, b.hide, 2);
-    canvas.clipped(head, [&] { waveScales(canvas, {60, 50, 120, 50}, 8, b.hide.dark.alpha(0.5)); });
-    relief(canvas, svg("M92 112 C100 100 140 100 148 112 C146 130 94 130 92 112Z"), b.hide, 1.2);
-    canvas.fill(svg("M100 124 L104 134 L108 124Z M132 124 L136 134 L140 124Z"), kWhite);
-    eyes(canvas, {98, 88}, {142, 88}, 7, kInk);
-    canvas.mirrored(120, [&] { relief(canvas, svg("M70 90 C50 86 40 96 36 110 C50 104 60 106 72 108Z"), b.trim, 1); });
+    canvas.clipped(head, [&] { waveScales(canvas, {64, 46, 112, 60}, 8, b.hide.dark.alpha(0.5)); });
+    // The snout with its two curled nostrils, and a mouth full of fangs.
+    relief(canvas, svg("M92 116 C100 104 140 104 148 116 C152 134 144 150 120 152 C96 150 88 134 92 116Z"), b.hide, 1.2);
+    canvas.mirrored(120, [&] { canvas.stroke(spiral({106, 122}, 7, 200, 300), kInk, 2.5); });
+    canvas.fill(svg("M96 142 C108 150 132 150 144 142 C138 160 102 160 96 142Z"), rgb(0x5a0a0a));
+    canvas.fill(svg("M100 144 L104 154 L108 146Z M132 146 L136 154 L140 144Z"), kWhite);
+    canvas.mirrored(120, [&] {
+        canvas.fill(svg("M84 84 C90 72 104 70 112 78 C104 76 94 78 84 84Z"), b.trim.mid); // a fierce brow
+    });
+    eyes(canvas, {100, 90}, {140, 90}, 7, kInk);
+    relief(canvas, svg("M106 156 C110 176 116 186 120 196 C124 186 130 176 134 156Z"), b.trim, 1); // beard
 }
 
 void tiger(Canvas& canvas, const Beast& b) {
@@ -166,6 +179,12 @@ Figure beastFigure(const CardLook& card) {
                     phoenix(canvas, beast);
                 else
                     horse(canvas, beast);
+                // The grandest forms carry a flaming pearl.
+                if (beast.traits.card.stage >= 2) {
+                    const Tone tone = toneOf(beast.traits.card.element);
+                    glow(canvas, {206, 36}, 30, tone.light.alpha(0.8));
+                    relief(canvas, circle({206, 36}, 13), {kWhite, tone.light, tone.mid}, 1.2);
+                }
             }};
 }
 
