@@ -10,8 +10,8 @@
 namespace art {
 namespace {
 
-// Higher levels take several times as long for a tenth less.
-constexpr int kPngCompression = 4;
+// The strongest level: the whole set still takes seconds, and is a tenth smaller.
+constexpr int kPngCompression = 9;
 constexpr int kJpegQuality = 90;
 
 std::array<png_byte, 4> straightRgba(std::uint32_t pixel) {
