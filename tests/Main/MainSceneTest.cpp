@@ -1,0 +1,170 @@
+#include "tests/Main/SceneFixture.h"
+
+#include "Main/CBottomPanel.h"
+#include "Main/MainScene.h"
+
+#include "Login/NewbieLayer.h"
+
+#include "Common/CommDlg.h"
+#include "Common/Dialog2.h"
+#include "Common/Results.h"
+
+#include "Data/CGameData.h"
+
+#include "engine/Audio.h"
+#include "engine/Stage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+struct MainSceneTest : SceneFixture, testing::Test {
+    MainSceneTest() {
+        CGameData::Inst()->Setnet(server.url());
+        auto scene = engine::make<engine::Scene>();
+        main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
+        engine::stage().replaceScene(scene);
+        runFor(0.1);
+    }
+
+    /// The session is granted, and the main scene runs its login chain.
+    void logIn(const std::string& session = R"({"rc":0,"session":"S1","newbie":false})") {
+        server.on("User.getSession", session);
+        CGameData::Inst()->requestIndex();
+        methods();
+        main->loginFinished();
+        runFor(0.3);
+    }
+
+    engine::Ref<MainScene> main;
+};
+
+} // namespace
+
+TEST_F(MainSceneTest, AFailedGameLoginStopsTheChainAndAnyAnswerSendsItAgain) {
+    server.on("Scene.init", R"({"rc":500,"msg":"busy"})");
+    logIn();
+    EXPECT_THAT(methods(), ElementsAre("Scene.init"));
+    ASSERT_TRUE(main->networkDialog());
+    EXPECT_EQ(main->networkDialog()->status(), 500);
+
+    server.on("Scene.init", R"({"rc":0})");
+    main->cbCommDlg(CommDlgRet{.retry = false});
+    runFor(0.2);
+    EXPECT_THAT(methods(),
+                ElementsAre("Scene.init", "Activity.getActivity", "Activity.getLoginReward", "Activity.getLoginReward",
+                            "Config.get", "Friend.getRequest", "Friend.getRequest", "Activity.getLoginNotice"));
+    EXPECT_TRUE(main->noticeBoard());
+    EXPECT_EQ(phone.webViewType, 1);
+}
+
+TEST_F(MainSceneTest, AFailedConfigurationIsShownRatherThanHiddenByTheFriendRequests) {
+    server.on("Config.get", R"({"rc":500,"msg":"busy"})");
+    logIn();
+    const std::vector<std::string> sent = methods();
+    EXPECT_THAT(sent, Contains("Config.get"));
+    EXPECT_THAT(sent, Not(Contains("Friend.getRequest")));
+    ASSERT_TRUE(main->networkDialog());
+    EXPECT_EQ(main->networkDialog()->status(), 500);
+
+    server.on("Config.get", R"({"rc":0})");
+    main->cbCommDlg(CommDlgRet{.retry = false});
+    runFor(0.2);
+    EXPECT_THAT(methods(), Contains("Friend.getRequest"));
+    EXPECT_TRUE(main->noticeBoard());
+}
+
+TEST_F(MainSceneTest, TheTutorialStepDecidesWhatATutorialPlayerSeesFirst) {
+    struct Case {
+        int step;
+        int promptTag;
+    };
+    for (const Case& expected : {Case{1, MainScene::kWelcomeTag}, Case{4, MainScene::kGachaPromptTag},
+                                 Case{5, MainScene::kGeneralsPromptTag}}) {
+        logIn(R"({"rc":0,"session":"S1","newbie":true,"newbie_step":)" + std::to_string(expected.step) + "}");
+        EXPECT_THAT(methods(), ElementsAre("Config.get", "User.setNewbie")) << expected.step;
+        EXPECT_TRUE(main->childByTag(expected.promptTag)) << expected.step;
+        EXPECT_FALSE(main->loginLayer());
+        while (main->childByTag(expected.promptTag))
+            main->removeChildByTag(expected.promptTag);
+    }
+}
+
+TEST_F(MainSceneTest, AtTheDrawStepOnlyTheDrawButtonSwitches) {
+    logIn(R"({"rc":0,"session":"S1","newbie":true,"newbie_step":4})");
+    ASSERT_TRUE(main->childByTag(MainScene::kGachaPromptTag));
+    EXPECT_FALSE(main->getBottomPanelIsEnableOrNot());
+
+    main->removeChildByTag(MainScene::kGachaPromptTag);
+    main->newbieFightEnd();
+    auto* prompt = main->childByTag(MainScene::kGachaPromptTag);
+    ASSERT_TRUE(prompt);
+    main->cbBottomPanel({.tab = enBottomTab_Shop});
+    EXPECT_EQ(main->lastTab(), enBottomTab_Shop);
+    EXPECT_NE(main->currentScreen(), main->screen(enBottomTab_Shop));
+
+    main->cbBottomPanel({.tab = enBottomTab_Gacha});
+    EXPECT_EQ(main->currentScreen(), main->screen(enBottomTab_Gacha));
+    EXPECT_FALSE(main->childByTag(MainScene::kArrowTag));
+}
+
+TEST_F(MainSceneTest, TheMusicSwitchesOnlyToANewTrackAndRemembersItWhileOff) {
+    CGameData::Inst()->setMusicValue(true);
+    main->switchBgMusic(1);
+    EXPECT_EQ(engine::audio().playingMusic(), "battle.mp3");
+    engine::audio().stopMusic();
+    main->switchBgMusic(1);
+    EXPECT_FALSE(engine::audio().playingMusic()) << "the same track is not started again";
+
+    CGameData::Inst()->setMusicValue(false);
+    main->switchBgMusic(2);
+    EXPECT_FALSE(engine::audio().playingMusic());
+    CGameData::Inst()->setMusicValue(true);
+    main->switchBgMusic(2);
+    EXPECT_FALSE(engine::audio().playingMusic());
+    EXPECT_EQ(main->getBackMusic(), 2);
+}
+
+TEST_F(MainSceneTest, TheCardTitleCentresItsStarsAndGoesWithNumberZero) {
+    main->setTitle(12, 3, "Guan Yu", 2);
+    std::vector<float> stars;
+    float width = 0;
+    for (const auto& child : main->children())
+        if (child->tag() == MainScene::kCardTitleTag && child->position().y == 715) {
+            stars.push_back(child->position().x);
+            width = child->contentSize().width;
+        }
+    ASSERT_EQ(stars.size(), 3U);
+    EXPECT_THAT(stars, ElementsAre(320 - width, 320, 320 + width));
+    main->setTitle(0, 0, "", 0);
+    EXPECT_FALSE(main->childByTag(MainScene::kCardTitleTag));
+}
+
+TEST_F(MainSceneTest, WarningAnswersLeadToTheirScreens) {
+    main->showFullCostDlg();
+    EXPECT_FALSE(main->getBottomPanelIsEnableOrNot());
+    ASSERT_TRUE(main->warningDialog(1));
+    main->dl2CallBack({.ok = true, .choice = 111});
+    EXPECT_TRUE(main->getBottomPanelIsEnableOrNot());
+    EXPECT_FALSE(main->warningDialog(1));
+    EXPECT_EQ(main->currentScreen(), main->screen(enBottomTab_General));
+    EXPECT_EQ(static_cast<StandInScreen*>(main->screen(enBottomTab_General))->requests(), 1);
+
+    main->showFoodUpThreeStars();
+    main->dl2CallBack({.ok = true, .choice = Dialog2::kOkChoice});
+    EXPECT_EQ(static_cast<StandInScreen*>(main->screen(enBottomTab_General))->requests(), 2);
+}
+
+TEST_F(MainSceneTest, TheConnectingDialogIsShownOnce) {
+    main->showConnectDialog(true);
+    CommDlg* first = main->networkDialog();
+    main->showConnectDialog(true);
+    EXPECT_EQ(main->networkDialog(), first);
+    main->showConnectDialog(false);
+    EXPECT_FALSE(main->networkDialog());
+}
