@@ -120,6 +120,11 @@ void armouredBody(Canvas& canvas, const Person& p) {
     const Path torso = svg("M44 148 C70 136 130 136 156 148 L174 280 H26Z");
     relief(canvas, torso, p.armour, 1.5);
     canvas.clipped(torso, [&] { waveScales(canvas, {26, 170, 148, 110}, 9, p.armour.dark.alpha(0.55)); });
+    // Plates of the skirt below the belt.
+    canvas.clipped(torso, [&] {
+        for (int i = 0; i < 6; ++i)
+            relief(canvas, rounded({30.0 + i * 24, 246, 22, 40}, 4), {p.armour.light, p.armour.mid, p.armour.dark}, 1);
+    });
     // A belt, and the round mirror that guards the heart.
     canvas.fill(rectangle({40, 236, 120, 12}), vertical({40, 236, 120, 12}, p.trim.mid, p.trim.dark));
     relief(canvas, circle({100, 196}, 17), p.trim, 1.2);
@@ -138,6 +143,13 @@ void robedBody(Canvas& canvas, const Person& p) {
     const Tone robe = p.lady ? Tone{p.armour.light, p.armour.mid, p.armour.dark} : p.armour;
     const Path torso = svg("M48 146 C72 134 128 134 152 146 C168 190 178 240 184 280 H16 C22 240 32 190 48 146Z");
     relief(canvas, torso, robe, 1.5);
+    // Embroidery: a panel down the front with clouds, and a hem of frets.
+    canvas.clipped(torso, [&] {
+        canvas.fill(rectangle({84, 206, 32, 80}), vertical({84, 206, 32, 80}, p.trim.mid.alpha(0.5), p.trim.dark.alpha(0.6)));
+        cloud(canvas, {58, 258}, 40, robe.dark.alpha(0.5), p.trim.light.alpha(0.7));
+        cloud(canvas, {142, 258}, -40, robe.dark.alpha(0.5), p.trim.light.alpha(0.7));
+        keyFret(canvas, {16, 268, 168, 10}, p.trim.mid);
+    });
     // Crossed collar and sash.
     canvas.stroke(svg("M82 138 L104 206 M118 138 L96 206"), p.trim.mid, 7);
     canvas.stroke(svg("M82 138 L104 206 M118 138 L96 206"), kInk.alpha(0.5), 1.2);
