@@ -13,7 +13,7 @@
 class ServerFixture : public ::testing::Test {
 protected:
     static constexpr const char* kSalt = "a29characterlongsignaturesalt";
-    static constexpr std::int64_t kStart = 1790000000; // a Thursday, 2026-09-21
+    static constexpr std::int64_t kStart = 1790000000; // a Monday afternoon, 2026-09-21
 
     void SetUp() override { start(); }
 
@@ -60,6 +60,7 @@ protected:
     }
 
     void advance(std::int64_t seconds) { m_now += seconds; }
+    void setNow(std::int64_t now) { m_now = now; }
     localserver::LocalServer& server() { return *m_server; }
 
 private:
