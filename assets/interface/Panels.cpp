@@ -54,7 +54,7 @@ void cardInformation(Canvas& canvas) {
 void teamParameters(Canvas& canvas) {
     const Placement at{{320, 332}, canvas.size()};
     panel(canvas, canvas.box());
-    captionAt(canvas, at, "Cost", 44, 436, 80);
+    captionAt(canvas, at, "Cost", 58, 436, 80);
     captionAt(canvas, at, "HP", 340, 435, 60);
     const std::array<std::pair<Point, Element>, 6> rows{{{{60, 375}, Element::Heart},
                                                          {{354, 375}, Element::Water},
@@ -67,7 +67,7 @@ void teamParameters(Canvas& canvas) {
         well(canvas, {p.x - 42, p.y - 17, 270, 34}, 8);
         elementBadge(canvas, element, {p.x - 24, p.y}, 15);
     }
-    captionAt(canvas, at, "Leader", 22, 224, 140);
+    captionAt(canvas, at, "Leader", 36, 224, 126);
 }
 
 /// A board with a ribbon that names it at its top.

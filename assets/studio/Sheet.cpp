@@ -1,6 +1,7 @@
 #include "assets/studio/Sheet.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@ namespace {
 // Keeps filtering from bleeding one frame into the next.
 constexpr int kGap = 2;
 constexpr int kLargestSide = 4096;
+// Places tried along a row, in pixels.
+constexpr int kStep = 4;
 
 int widthFor(const std::vector<SheetFrame>& frames) {
     int area = 0;
@@ -38,16 +41,27 @@ std::string plistOf(const std::vector<SheetFrame>& frames, const std::vector<Rec
 
 Sheet packSheet(std::vector<SheetFrame> frames, const std::string& textureName) {
     std::ranges::stable_sort(frames, std::greater(), [](const SheetFrame& frame) { return frame.picture->size().h; });
-    Size size{widthFor(frames), kGap};
+    // Each frame goes where the skyline of those placed before it is lowest.
+    const int width = widthFor(frames);
+    std::vector<int> skyline(static_cast<std::size_t>(width), kGap);
     std::vector<Rect> places;
-    Point pen{kGap, kGap};
+    Size size{width, kGap};
     for (const SheetFrame& frame : frames) {
-        const Rect box = frame.picture->box();
-        if (pen.x + box.w + kGap > size.w)
-            pen = {kGap, static_cast<double>(size.h)};
-        places.push_back(box.moved(pen.x, pen.y));
-        pen.x += box.w + kGap;
-        size.h = std::max(size.h, static_cast<int>(places.back().bottom()) + kGap);
+        const Size extent = frame.picture->size();
+        const int span = extent.w + kGap;
+        int bestX = kGap;
+        int bestY = std::numeric_limits<int>::max();
+        for (int x = kGap; x + span <= width; x += kStep) {
+            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + span);
+            if (y < bestY) {
+                bestY = y;
+                bestX = x;
+            }
+        }
+        places.push_back({static_cast<double>(bestX), static_cast<double>(bestY), static_cast<double>(extent.w),
+                          static_cast<double>(extent.h)});
+        std::fill(skyline.begin() + bestX, skyline.begin() + bestX + span, bestY + extent.h + kGap);
+        size.h = std::max(size.h, bestY + extent.h + kGap);
     }
     if (size.w > kLargestSide || size.h > kLargestSide)
         throw std::length_error(textureName + " is too large for a texture");
