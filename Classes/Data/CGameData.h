@@ -245,7 +245,9 @@ public:
     /// The steps of the room entered; read anew when forced or when none are held.
     std::vector<CDgStepInfo> getDgStepInfo(bool force);
     bool reviveRequest();
-    bool dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room);
+    /// The battle's integrity report, if any, is sent along.
+    bool dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room,
+                      const std::string& damages = {});
     bool isFirstPass() const;
     /// The numbers of the cards won in the last dungeon: at most 100, none of them 0.
     std::vector<int> getTrophies() const;

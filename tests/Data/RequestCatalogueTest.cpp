@@ -66,6 +66,8 @@ std::vector<Expected> catalogue() {
          "/Web/Api/api.php?method=Battle.reward", "type=special&" + kPlain},
         {"end weekly", [](GameData& g) { g.dgEndRequest("weekly", "3", "2"); },
          "/Web/Api/api.php?method=Battle.reward", "type=weekly&" + kPlain},
+        {"end with a report", [](GameData& g) { g.dgEndRequest("normal", "3", "2", "D1"); },
+         "/Web/Api/api.php?method=Battle.reward", "type=normal&uid=77&session=S1&damages=D1&version=2.00&"},
         {"room info", [](GameData& g) { g.reqRoomInfo(); }, "/Web/Api/api.php?method=Battle.getDungeonInfo", kPlain},
         {"revive", [](GameData& g) { g.reviveRequest(); }, "/Web/Api/api.php?method=Battle.revive", kPlain},
         {"all cards", [](GameData& g) { g.getAllCardReq(); }, "/Web/Api/api.php?", "method=Card.getAll&" + kPlain},
@@ -214,6 +216,11 @@ TEST_F(RequestCatalogueTest, SetsTheKindOfEachRequest) {
         send(*game);
         EXPECT_EQ(game->getIReqType(), kind);
     }
+    server.takeRequests();
+    EXPECT_FALSE(game->dgEndRequest("Weekly", "1", "1"));
+    EXPECT_EQ(game->getIReqType(), enReqGetNormalEnemy);
+    EXPECT_EQ(game->getReqStatus(), kReqStatFormError);
+    EXPECT_TRUE(server.takeRequests().empty());
 }
 
 TEST_F(RequestCatalogueTest, EncodesOnlyTheTextsThatPlayersAndPlatformsSupply) {

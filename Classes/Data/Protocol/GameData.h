@@ -117,7 +117,9 @@ public:
     bool frdRequest();
     bool reqEnterDungeon(const std::string& kind, const std::string& floor, const std::string& room,
                          const std::string& helper, const std::string& helperType);
-    bool dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room);
+    /// The battle's integrity report, when it has one, goes along as "damages".
+    bool dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room,
+                      const std::string& damages = {});
     bool reqRoomInfo();
     bool reviveRequest();
 

@@ -236,9 +236,10 @@ bool CGameData::enterDgRequest(const std::string& kind, const std::string& floor
     return true;
 }
 
-bool CGameData::dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room) {
+bool CGameData::dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room,
+                             const std::string& damages) {
     STORE_DEBUG("--begin dgEndRequest(%s,%s,%s)", kind.c_str(), floor.c_str(), room.c_str());
-    if (!forward(&GameData::dgEndRequest, kind, floor, room))
+    if (!forward(&GameData::dgEndRequest, kind, floor, room, damages))
         return false;
     updateFloorStatus(kind, engine::leadingInt(floor));
     STORE_DEBUG("--end dgEndRequest");

@@ -30,7 +30,8 @@ bool GameData::reqEnterDungeon(const std::string& kind, const std::string& floor
                   {{"floor", floor}, {"room", room}, {"helper", helper}, {"type", kind}, kUid, kSession, kVersion}}});
 }
 
-bool GameData::dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room) {
+bool GameData::dgEndRequest(const std::string& kind, const std::string& floor, const std::string& room,
+                            const std::string& damages) {
     PROTOCOL_DEBUG("--begin dgEndRequest(%s,%s,%s)", kind.c_str(), floor.c_str(), room.c_str());
     const std::optional<enReqType> endKind = endKindOf(kind);
     if (!endKind) {
@@ -39,7 +40,9 @@ bool GameData::dgEndRequest(const std::string& kind, const std::string& floor, c
     }
     PROTOCOL_DEBUG("iReqType = %s", kindInfo(*endKind).name);
     const bool succeeded =
-        send({*endKind, inUrl("Battle.reward"), {"getDgEndPostBody", {{"type", kind}, kUid, kSession, kVersion}}});
+        send({*endKind,
+              inUrl("Battle.reward"),
+              {"getDgEndPostBody", {{"type", kind}, kUid, kSession, unlessEmpty({"damages", damages}), kVersion}}});
     PROTOCOL_DEBUG("--end dgEndRequest");
     return succeeded;
 }
