@@ -100,7 +100,8 @@ Json::Value Realm::run(std::string_view methodName, const Form& form, std::int64
         reply = Json::Value(Json::objectValue);
         reply["rc"] = refusal.rc;
         reply["msg"] = refusal.message;
-    } catch (const DbError&) {
+    } catch (const std::exception&) {
+        // A failure of the saves, or a request that the rules did not foresee: nothing of it is kept.
         reply = Json::Value(Json::objectValue);
         reply["rc"] = kRcNotAccepted;
         reply["msg"] = "The server could not keep that change.";
