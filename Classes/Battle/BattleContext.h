@@ -7,6 +7,7 @@
 
 #include "engine/Layer.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ public:
     /// The pause menu with its title; null when there is none to open.
     virtual engine::Ref<engine::Node> makePauseMenu(Answer<FightPauseMenuRet> answer, const std::string& title) = 0;
 };
+
+class CGameData;
+
+/// The battle's view of the game state store and the main scene.
+std::unique_ptr<BattleContext> storeBattleContext(CGameData& store);
 
 /// Shorthand for the battle's code.
 inline BattleContext& battle() {

@@ -13,6 +13,8 @@ namespace {
 /// The battle as the game plays it: the room, team and helper come from the game state store.
 class StoreBattleContext : public BattleContext {
 public:
+    explicit StoreBattleContext(CGameData& store) : m_store(store) {}
+
     std::vector<CDgStepInfo> steps(bool force) override { return store().getDgStepInfo(force); }
     CAvailDiamond availableStones() override { return store().getCurAvailDiamond(); }
     CardTeam team() override { return store().getTeamInfo(); }
@@ -67,16 +69,22 @@ public:
     }
 
 private:
-    static CGameData& store() { return *CGameData::Inst(); }
+    CGameData& store() const { return m_store; }
+
+    CGameData& m_store;
 
     bool m_touchTip = false;
 };
 
 } // namespace
 
+std::unique_ptr<BattleContext> storeBattleContext(CGameData& store) {
+    return std::make_unique<StoreBattleContext>(store);
+}
+
 FightMngr::FightMngr(Owner owner)
     : FightMngr(
           std::move(owner), *[] {
-              static StoreBattleContext context;
-              return &context;
+              static const std::unique_ptr<BattleContext> context = storeBattleContext(*CGameData::Inst());
+              return context.get();
           }()) {}

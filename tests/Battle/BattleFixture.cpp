@@ -62,7 +62,7 @@ constexpr Art kArt[] = {
 };
 
 constexpr int kCardCids[] = {1, 2, 3, 4, 5, 6};
-constexpr int kMonsterCids[] = {101, 102, 103};
+constexpr int kMonsterCids[] = {8, 101, 102, 103};
 const char* const kDigitFonts[] = {"bluenum.png",   "rednum.png",    "greennum.png",
                                    "yellownum.png", "purplenum.png", "number.png"};
 
@@ -177,6 +177,12 @@ BattleFixture::BattleFixture(int steps) {
 
 BattleFixture::~BattleFixture() {
     m_scene->removeAllChildren();
+    run(kFrame);
+}
+
+void BattleFixture::readFrom(BattleContext& other) {
+    m_fight->removeFromParent();
+    m_fight = m_scene->addChild(make<FightMngr>([this](const CFightRet& ret) { result = ret; }, other));
     run(kFrame);
 }
 

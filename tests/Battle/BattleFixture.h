@@ -72,6 +72,8 @@ public:
     engine::Scene& scene() { return *m_scene; }
     std::optional<CFightRet> result;
 
+    /// From now on the battles read the room and the team from `other`, which must outlive the fixture.
+    void readFrom(BattleContext& other);
     void start(int background = 1);
     /// Lets frames of 0.02 s, or of `frame` seconds, pass.
     void run(double seconds, double frame = 0.02);
