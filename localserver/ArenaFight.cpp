@@ -49,16 +49,14 @@ struct Side {
 
 Side sideOf(Db& db, const Player& player) {
     Side side{.uid = player.uid};
-    int slot = 0;
     for (const std::string& ucid : player.deckSlots()) {
-        ++slot;
         const std::optional<OwnedCard> card = cards::find(db, player.uid, ucid);
         if (!card) {
             continue;
         }
         const CardKind& kind = card->kind();
         Fighter fighter{
-            .slot = slot,
+            .slot = static_cast<int>(side.cards.size()) + 1, // the replay counts positions of the cards present
             .cid = card->cid,
             .level = card->level,
             .skillLevel = card->skillLevel,
