@@ -50,7 +50,8 @@ void dragon(Canvas& canvas, const Beast& b) {
     relief(canvas, head, b.hide, 2);
     canvas.clipped(head, [&] { waveScales(canvas, {64, 46, 112, 60}, 8, b.hide.dark.alpha(0.5)); });
     // The snout with its two curled nostrils, and a mouth full of fangs.
-    relief(canvas, svg("M92 116 C100 104 140 104 148 116 C152 134 144 150 120 152 C96 150 88 134 92 116Z"), b.hide, 1.2);
+    relief(canvas, svg("M92 116 C100 104 140 104 148 116 C152 134 144 150 120 152 C96 150 88 134 92 116Z"), b.hide,
+           1.2);
     canvas.mirrored(120, [&] { canvas.stroke(spiral({106, 122}, 7, 200, 300), kInk, 2.5); });
     canvas.fill(svg("M96 142 C108 150 132 150 144 142 C138 160 102 160 96 142Z"), rgb(0x5a0a0a));
     canvas.fill(svg("M100 144 L104 154 L108 146Z M132 146 L136 154 L140 144Z"), kWhite);

@@ -145,7 +145,8 @@ void robedBody(Canvas& canvas, const Person& p) {
     relief(canvas, torso, robe, 1.5);
     // Embroidery: a panel down the front with clouds, and a hem of frets.
     canvas.clipped(torso, [&] {
-        canvas.fill(rectangle({84, 206, 32, 80}), vertical({84, 206, 32, 80}, p.trim.mid.alpha(0.5), p.trim.dark.alpha(0.6)));
+        canvas.fill(rectangle({84, 206, 32, 80}),
+                    vertical({84, 206, 32, 80}, p.trim.mid.alpha(0.5), p.trim.dark.alpha(0.6)));
         cloud(canvas, {58, 258}, 40, robe.dark.alpha(0.5), p.trim.light.alpha(0.7));
         cloud(canvas, {142, 258}, -40, robe.dark.alpha(0.5), p.trim.light.alpha(0.7));
         keyFret(canvas, {16, 268, 168, 10}, p.trim.mid);

@@ -59,12 +59,16 @@ void addMainScreen(Catalogue& catalogue) {
            [tab](Canvas& canvas) { tabButton(canvas, tab); });
     ui(catalogue, "user_exp bar.png", {252, 22}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
     ui(catalogue, "user_physical bar.png", {252, 22}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
+    // The screen's title stands at its left; clouds fill the right.
     ui(catalogue, "user_scene_display.png", {640, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         canvas.fill(rectangle(box.inset(0, 6)), vertical(box, kLacquer.mid, kLacquer.dark));
+        waveScales(canvas, box.inset(0, 8), 14, kGold.light.alpha(0.06));
         for (const double y : {4.0, box.h - 10})
             keyFret(canvas, {0, y, box.w, 6}, kGold.mid);
-        banner(canvas, Rect::around(box.centre(), 340, 64));
+        for (int i = 0; i < 3; ++i)
+            cloud(canvas, {420.0 + i * 80, box.h * (i % 2 ? 0.62 : 0.42)}, 70, kLacquer.dark.alpha(0.6),
+                  kGold.mid.alpha(0.55));
     });
     for (const char* name : {"biankuang.png", "biankuang1.png"})
         ui(catalogue, name, {10, 656}, [](Canvas& canvas) {

@@ -56,13 +56,19 @@ void login(Canvas& canvas) {
 }
 
 void mainCamp(Canvas& canvas) {
-    sky(canvas, rgb(0x4a6a8a), rgb(0xe8d8b0), 420);
-    ridge(canvas, 430, 220, 3, rgb(0x8a98a8), 31);
+    sky(canvas, rgb(0x2a4a7a), rgb(0xf4c88a), 420);
+    glow(canvas, {470, 400}, 200, rgb(0xffe0a0, 0.55));
+    ridge(canvas, 430, 220, 3, rgb(0x8a90a8), 31);
     mist(canvas, 430, 80, rgb(0xf0e8d0, 0.6));
     ridge(canvas, 520, 160, 4, rgb(0x5a6a68), 32);
     pines(canvas, 540, 70, 14, rgb(0x34403a), 33);
     mist(canvas, 560, 60, rgb(0xe8e0c8, 0.45));
-    canvas.fill(rectangle({0, 560, 640, 400}), vertical({0, 560, 1, 400}, rgb(0x7a6a48), rgb(0x2a2014)));
+    const Rect ground{0, 560, 640, 400};
+    canvas.fill(rectangle(ground), vertical(ground, rgb(0x7a6a48), rgb(0x2a2014)));
+    canvas.grain(rectangle(ground), rgb(0x1a1008, 0.25), {60, 12}, 34);
+    // A road that leads into the camp.
+    canvas.fill(polygon({{300, 600}, {340, 600}, {520, 960}, {120, 960}}),
+                vertical({0, 600, 1, 360}, rgb(0x9a8660, 0.6), rgb(0x4a3a24, 0.8)));
     for (int i = 0; i < 6; ++i)
         tent(canvas, {40.0 + i * 115, 640.0 + (i % 2) * 30}, 120, rgb(0xd8c8a0), rgb(0xb02020));
     for (int i = 0; i < 7; ++i)
