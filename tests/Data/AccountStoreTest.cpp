@@ -2,6 +2,9 @@
 
 #include "Data/Interrupt.h"
 #include "Data/StoreListener.h"
+#include "JNIProxy/JNIProxy.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
 
 namespace {
 
@@ -202,6 +205,37 @@ TEST(BattleProgress, StoresTheRunAndReadsItBackAtStart) {
     EXPECT_EQ(loaded.m_iCurStep, 2);
     EXPECT_EQ(loaded.m_pHelperInfo.fid, "F1");
     EXPECT_EQ(loaded.m_pHelperInfo.leaderCid, 12);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StoreInstance, RestartsTheTrackAfterAPlatformCommand) {
+    TestEngine engine;
+    engine::writeFileAtomically(engine.folder.path("bossbattle.mp3"), "track");
+    setServerSettings({});
+    CGameData* store = CGameData::Inst();
+    EXPECT_EQ(CGameData::Inst(), store);
+    struct Listener final : StoreListener {
+        int getBackMusic() const override { return 5; }
+        void showConnectDialog(bool) override {}
+        void updateUsrInf() override {}
+    } listener;
+    store->setListener(&listener);
+    store->getMusicSound();
+    JNIProxy::inMm = 1;
+    CGameData::Inst();
+    EXPECT_EQ(JNIProxy::inMm, 0);
+    EXPECT_EQ(engine::audio().playingMusic(), "bossbattle.mp3");
+
+    engine::audio().stopMusic();
+    store->setMusicValue(false);
+    JNIProxy::inMm = 1;
+    CGameData::Inst();
+    EXPECT_EQ(JNIProxy::inMm, 0);
+    EXPECT_FALSE(engine::audio().playingMusic());
+    store->setListener(nullptr);
 }
 
 } // namespace

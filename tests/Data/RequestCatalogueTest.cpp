@@ -232,6 +232,14 @@ TEST_F(RequestCatalogueTest, EncodesOnlyTheTextsThatPlayersAndPlatformsSupply) {
     game->reqPayForBaoRuan("1=", "n&", "p+", "m%", "c\r");
     EXPECT_EQ(onlyRequest().pairs(),
               "uid=77&price=1%3D&cardNum=n%26&cardPwd=p%2B&pmId=m%25&pcId=c%0D&session=S1&version=2.00&");
+    game->newbieRequest(1, 0, "", "N=1&");
+    EXPECT_EQ(onlyRequest().pairs(), "step=0&country=1&loginName=N1&nickName=N%3D1%26&session=S1&version=2.00&");
+    game->reqGetUCID("s&id");
+    EXPECT_EQ(onlyRequest().pairs(), "sid=s%26id&session=S1&version=2.00&");
+    game->notifyPaySuccess("O&1", 4);
+    EXPECT_EQ(onlyRequest().pairs(), "method=Payment.createWeiPaiOrder&uid=77&session=S1&orderId=O%261&gid=4&");
+    game->checkInviteCodeReq("I=C");
+    EXPECT_EQ(onlyRequest().pairs(), "code=I%3DC&");
     // Lists that the game builds itself go out as they are.
     game->sellReq("a b,c&");
     EXPECT_EQ(onlyRequest().pairs(), "method=Card.sell&cards=a b,c&&uid=77&session=S1&version=2.00&");
