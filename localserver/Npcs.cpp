@@ -25,6 +25,8 @@ constexpr int kTeamSize = 5;
 constexpr int kBaseScore = 800;
 constexpr int kScoreSpread = 900;
 constexpr int kCountries = 3;
+constexpr int kAnnouncedStars = 5;
+constexpr int kNotices = 3;
 
 int pick(Random& random, int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(random);
@@ -64,6 +66,19 @@ void generate(Db& db, std::int64_t uidBase, Random& random) {
         }
         npc.setDeckSlots(deck);
         npc.save(db);
+    }
+    // A few lucky draws of theirs, for the ticker of a new realm.
+    std::vector<int> legends;
+    for (const CardKind& kind : content.cards()) {
+        if (kind.isFighter() && kind.stars >= kAnnouncedStars) {
+            legends.push_back(kind.id);
+        }
+    }
+    for (int notice = 0; notice < kNotices && !legends.empty(); ++notice) {
+        const int cid = legends[static_cast<std::size_t>(pick(random, 0, static_cast<int>(legends.size()) - 1))];
+        db.run(
+            "INSERT INTO draw_notices (time, cid, name) VALUES (0, ?, ?)", cid,
+            std::string_view(kNames[static_cast<std::size_t>(pick(random, 0, static_cast<int>(kNames.size()) - 1))]));
     }
 }
 

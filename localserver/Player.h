@@ -31,8 +31,8 @@ struct Player {
     int box = 0;
     int friendSlots = 0; // bought on top of the level's
     std::int64_t freeDrawTime = 0;
-    int firstCharge = 0;
-    int loginDay = 0; // local day number of the last login
+    int firstCharge = 1; // the first-purchase offer still stands
+    int loginDay = 0;    // local day number of the last login
     int loginDays = 0;
     int totalLogins = 0;
     std::int64_t rewardTime = 0;

@@ -125,10 +125,11 @@ bool Realm::creditCoinPack(std::int64_t uid, int goodsIndex) {
     if (!player || player->generated) {
         return false;
     }
-    const int coins = kCoinPacks[static_cast<std::size_t>(goodsIndex - 1)];
+    // The first purchase brings twice the coins, as the coin list's banner promises while the offer stands.
+    const int coins = kCoinPacks[static_cast<std::size_t>(goodsIndex - 1)] * (player->firstCharge ? 2 : 1);
     player->coins += coins;
     player->bought += coins;
-    player->firstCharge = 1;
+    player->firstCharge = 0;
     player->save(m_db);
     transaction.commit();
     return true;

@@ -133,10 +133,12 @@ TEST_F(VeteranTest, RewardsAreClaimedOnce) {
     EXPECT_TRUE(server().creditCoinPack(vet().uid(), 3));
     EXPECT_FALSE(server().creditCoinPack(vet().uid(), 8));
     EXPECT_FALSE(server().creditCoinPack("999999", 3));
-    EXPECT_EQ(vet().bodyCall("Payment.getCoin")["coin"].asInt64(), before + 100);
+    EXPECT_EQ(vet().bodyCall("Payment.getCoin")["coin"].asInt64(), before + 200); // the first purchase counts double
+    EXPECT_FALSE(vet().userInfo()["first_charge"].asBool());
+    EXPECT_TRUE(server().creditCoinPack(vet().uid(), 1));
     EXPECT_EQ(vet().call("Activity.getFirstChargeReward", {{"actId", "11"}})["rc"].asInt(), 0);
     EXPECT_EQ(vet().bodyCall("Payment.createWeiPaiOrder", {{"orderId", "x"}, {"gid", "3"}})["status"].asInt(), 0);
-    EXPECT_EQ(coins(), before + 100);
+    EXPECT_EQ(coins(), before + 210);
 
     const Json::Value daily = vet().call("Activity.getLoginReward", {{"type", "1"}});
     EXPECT_EQ(daily["reward"]["id"].asInt(), 1);
