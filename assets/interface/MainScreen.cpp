@@ -7,7 +7,7 @@
 namespace art {
 namespace {
 
-/// The bottom bar's six tabs: battle, generals, summon, friends, shop and more.
+/// The bottom bar's six tabs: battle, army, draw, shop, allies and more.
 Path tabIcon(int tab) {
     switch (tab) {
     case 0:
@@ -17,9 +17,9 @@ Path tabIcon(int tab) {
     case 2:
         return svg("M28 4 C44 4 50 18 50 34 L54 46 H2 L6 34 C6 18 12 4 28 4Z M22 48 H34 C34 56 22 56 22 48Z");
     case 3:
-        return circle({18, 18}, 10) + circle({40, 18}, 10) + svg("M0 54 C0 36 36 36 36 54Z M22 54 C22 36 58 36 58 54Z");
-    case 4:
         return svg("M4 30 C4 20 14 22 18 12 H40 C44 22 54 20 54 30 C54 44 44 50 29 50 C14 50 4 44 4 30Z");
+    case 4:
+        return circle({18, 18}, 10) + circle({40, 18}, 10) + svg("M0 54 C0 36 36 36 36 54Z M22 54 C22 36 58 36 58 54Z");
     default:
         return svg("M8 6 H48 V50 H8Z M16 16 H40 M16 26 H40 M16 36 H32");
     }
@@ -48,6 +48,9 @@ void addMainScreen(Catalogue& catalogue) {
             well(canvas, slot, 8);
         for (const Rect bar : {Rect{30, 16, 256, 30}, Rect{342, 16, 256, 30}})
             well(canvas, bar, 12);
+        // Behind the stamina and exp bars, which stand on the panel's lower edge.
+        for (const Rect bar : {Rect{34, 110, 260, 30}, Rect{346, 110, 260, 30}})
+            well(canvas, bar, 14);
     });
     ui(catalogue, "user_frame.png", {640, 116}, [](Canvas& canvas) {
         const Rect box = canvas.box();
