@@ -1,11 +1,14 @@
 #include "assets/scenery/Scenery.h"
 
+#include "assets/cards/CardFace.h"
 #include "assets/scenery/Landscape.h"
 #include "assets/studio/Catalogue.h"
+
 #include "assets/studio/Frames.h"
 #include "assets/studio/Lettering.h"
 #include "assets/studio/Noise.h"
 #include "assets/studio/Ornament.h"
+#include <algorithm>
 
 namespace art {
 namespace {
@@ -16,7 +19,29 @@ constexpr Size kQuarterLarger{512, 768};
 // Battlefields stand above the board at a scale of 1 / 0.79.
 constexpr Size kField{506, 340};
 
-void title(Canvas& canvas) {
+/// The three lords of the first choice stand before the camp.
+void lords(Canvas& canvas, const std::vector<CardLook>& cards) {
+    struct Place {
+        int id;
+        Point foot;
+        double scale;
+    };
+    // Cao Cao and Sun Quan flank Liu Bei, who stands nearer.
+    for (const Place place : {Place{7, {120, 880}, 0.95}, Place{4, {520, 880}, 0.95}, Place{1, {320, 900}, 1.1}}) {
+        const auto card = std::ranges::find(cards, place.id, &CardLook::id);
+        if (card == cards.end())
+            continue;
+        const Size size = heroSize(*card);
+        Canvas figure(size);
+        cardHero(figure, *card);
+        const double w = size.w * place.scale;
+        const double h = size.h * place.scale;
+        canvas.soft(ellipse(Rect::around(place.foot, w * 0.8, 30)), kBlack.alpha(0.6), 10);
+        canvas.draw(figure, {place.foot.x - w / 2, place.foot.y - h, w, h});
+    }
+}
+
+void title(Canvas& canvas, const std::vector<CardLook>& cards) {
     sky(canvas, rgb(0x2a0e1e), rgb(0xf0a050), 560);
     glow(canvas, {420, 500}, 220, rgb(0xfff0b0, 0.6));
     canvas.fill(circle({420, 500}, 46), rgb(0xfff4d0));
@@ -30,6 +55,7 @@ void title(Canvas& canvas) {
     for (int i = 0; i < 5; ++i)
         pennant(canvas, {60.0 + i * 130, 830.0 + (i % 2) * 20}, 170, rgb(0xb02020), 6);
     canvas.fill(rectangle({0, 800, 640, 160}), vertical({0, 800, 1, 160}, rgb(0x0e0508, 0.2), rgb(0x0e0508)));
+    lords(canvas, cards);
     const Rect logo{40, 90, 560, 150};
     canvas.blended(Blend::Add, [&] { glow(canvas, logo.centre(), 300, rgb(0xff9030, 0.25)); });
     headline(canvas, "STONE", {40, 60, 560, 130}, 130);
@@ -187,7 +213,8 @@ void band(Canvas& canvas) {
 } // namespace
 
 void addScenery(Catalogue& catalogue) {
-    catalogue.picture("beginpic.png", kScreen, title);
+    const std::vector<CardLook> cards = readCards();
+    catalogue.picture("beginpic.png", kScreen, [cards](Canvas& canvas) { title(canvas, cards); });
     catalogue.picture("loginbg.jpg", kScreen, login);
     catalogue.picture("user_background.png", kScreen, mainCamp);
     catalogue.picture("oldman_bg1.jpg", kScreen, [](Canvas& canvas) { shrine(canvas, false); });
