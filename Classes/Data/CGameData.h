@@ -442,6 +442,8 @@ private:
     bool forward(Sender sender, const Arguments&... arguments);
 
     std::optional<CGachaRet> readDraw(JsonReader drawReply, int expected);
+    /// Marks the album to be fetched again after a request that was sent; gives `sent` back.
+    bool collectionChangedBy(bool sent);
     /// The "user_cards" of the reply that holds the player's cards now.
     JsonReader ownedCardEntries(bool loginFirst) const;
     /// 0, with a logged error, for a card that the player does not own.

@@ -120,9 +120,7 @@ bool CGameData::SkillUpRequest() {
 }
 
 bool CGameData::evolutionRequest() {
-    const bool sent = forward(&GameData::evolutionReq, m_state->combine[0], joinedMaterials());
-    m_state->needCollection |= sent;
-    return sent;
+    return collectionChangedBy(forward(&GameData::evolutionReq, m_state->combine[0], joinedMaterials()));
 }
 
 bool CGameData::sellRequest() {

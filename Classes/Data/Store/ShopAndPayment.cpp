@@ -6,12 +6,9 @@
 
 #include <algorithm>
 
-// Card draws, the coin shop and purchases, and the store and sharing services that this platform lacks.
+// The coin shop, purchases, and the store and sharing services that this platform lacks.
 
 namespace {
-
-/// A single card object has this many members; a multi-card draw is an array.
-constexpr int kSingleCardMembers = 7;
 
 constexpr const char* kDefaultPrice = "0.01";
 constexpr std::pair<const char*, const char*> kDefaultGoods[] = {
@@ -19,86 +16,7 @@ constexpr std::pair<const char*, const char*> kDefaultGoods[] = {
     {"goods03", "75个元宝"},  {"goods02", "32个元宝"},  {"goods01", "6个元宝"},
 };
 
-CGachaRet drawnCard(JsonReader card) {
-    return {shortText(card["ucid"]), static_cast<std::uint8_t>(card["is_first"].asInt())};
-}
-
 } // namespace
-
-bool CGameData::freeGachaRequest(int times) {
-    const bool sent = forward(&GameData::freeGachaReq, times);
-    m_state->needCollection |= sent;
-    return sent;
-}
-
-bool CGameData::chargeGachaRequest(int times) {
-    const bool sent = forward(&GameData::chargeGachaReq, times);
-    m_state->needCollection |= sent;
-    return sent;
-}
-
-bool CGameData::freeWeaponRequest(int times) {
-    const bool sent = forward(&GameData::freeWeaponReq, times);
-    m_state->needCollection |= sent;
-    return sent;
-}
-
-bool CGameData::chargeWeaponRequest(int times) {
-    const bool sent = forward(&GameData::chargeWeaponReq, times);
-    m_state->needCollection |= sent;
-    return sent;
-}
-
-bool CGameData::freeDrawSuperCardRequest() {
-    const bool sent = forward(&GameData::freeDrawSuperCardReq);
-    m_state->needCollection |= sent;
-    return sent;
-}
-
-bool CGameData::freeDrawSuperWeaponRequest() {
-    const bool sent = forward(&GameData::freeDrawSuperWeaponReq);
-    m_state->needCollection |= sent;
-    return sent;
-}
-
-std::optional<CGachaRet> CGameData::readDraw(JsonReader drawReply, int expected) {
-    // Before the login reply the tutorial's reply holds the draw.
-    const JsonReader source = m_protocol->getLoginDic().empty() ? m_protocol->getNewbieDic() : drawReply;
-    const JsonReader cards = source["new_card"];
-    m_state->prays.clear();
-    if (cards.isObject() && cards.size() == kSingleCardMembers) {
-        m_state->gachaRet = drawnCard(cards);
-        return m_state->gachaRet;
-    }
-    for (int i = 0; i < expected; ++i) {
-        const JsonReader card = cards.at(i);
-        if (card.empty())
-            return std::nullopt;
-        m_state->prays.push_back(drawnCard(card));
-        m_state->gachaRet = m_state->prays.back();
-    }
-    return m_state->gachaRet;
-}
-
-std::optional<CGachaRet> CGameData::getGachaRet(int expected) {
-    return readDraw(m_protocol->getGachaDic(), expected);
-}
-
-std::optional<CGachaRet> CGameData::getWeaponRet(int expected) {
-    return readDraw(m_protocol->getWeaponDic(), expected);
-}
-
-std::vector<CPrayInfo> CGameData::getParyInfo() const {
-    return m_state->prays;
-}
-
-int CGameData::getGachaDicNums() const {
-    return m_protocol->getGachaDic()["new_card"].size();
-}
-
-JsonReader CGameData::getGachaDics() const {
-    return m_protocol->getGachaDic();
-}
 
 // Shop
 
