@@ -23,7 +23,10 @@ void elementHit(Canvas& canvas, double t, Element element) {
     const Tone tone = toneOf(element);
     const double fade = 1 - t;
     canvas.blended(Blend::Add, [&] {
+        rays(canvas, c, box.w * 0.5 * (0.4 + 0.6 * t), 10, tone.light.alpha(flare(t)),
+             static_cast<double>(element) * 20);
         glow(canvas, c, box.w * (0.2 + 0.3 * t), tone.light.alpha(flare(t)));
+        glow(canvas, c, box.w * 0.18, kWhite.alpha(std::max(0.0, 1 - t * 3)));
         canvas.stroke(circle(c, box.w * (0.1 + 0.38 * t)), tone.mid.alpha(fade), 2 + 10 * fade);
         canvas.stroke(circle(c, box.w * (0.05 + 0.25 * t)), tone.light.alpha(fade * 0.8), 2 + 4 * fade);
     });
@@ -52,6 +55,10 @@ void heal(Canvas& canvas, double t) {
                     horizontal(box.inset(box.w * 0.25, 0),
                                {{0, kWhite.alpha(0)}, {0.5, rgb(0x90ffb0, 0.5 * flare(t))}, {1, kWhite.alpha(0)}}));
     });
+    canvas.blended(Blend::Add, [&] {
+        canvas.stroke(ellipse(Rect::around({box.w / 2, box.h * (0.85 - 0.5 * t)}, box.w * 0.6, box.h * 0.14)),
+                      rgb(0xa0ffc0, 1 - t), 4);
+    });
     Dice dice(77);
     for (int i = 0; i < 9; ++i) {
         const double x = box.w * dice.between(0.2, 0.8);
@@ -60,7 +67,7 @@ void heal(Canvas& canvas, double t) {
         if (rise <= 0 || rise >= 1)
             continue;
         const Point at{x, box.h * (0.9 - 0.7 * rise)};
-        const double size = box.w * 0.12 * (1 - rise * 0.5);
+        const double size = box.w * 0.17 * (1 - rise * 0.5);
         if (i % 3 == 0)
             canvas.fill(emblemPath(Element::Heart, Rect::around(at, size, size)), tone.mid.alpha(1 - rise));
         else
