@@ -98,4 +98,20 @@ TEST_F(PlayTest, TenDrawsGiveTenCards) {
     EXPECT_EQ(number(ten["user_info"], "coin"), number(before, "coin") - 10 * Content::get().common().drawCoins);
 }
 
+TEST_F(PlayTest, RealPlayersBecomeFriendsByRequest) {
+    GameClient kim = graduate("kim");
+    GameClient lee = graduate("lee");
+    ASSERT_EQ(kim.call("Friend.invite", {{"fId", lee.uid()}})["rc"].asInt(), 0);
+    EXPECT_TRUE(kim.call("Friend.getList")["friends"].empty());
+    const Json::Value asked = lee.call("Friend.getRequest")["friend_requests"];
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0]["fid"].asString(), kim.uid());
+    EXPECT_EQ(asked[0]["name"].asString(), "kim");
+    ASSERT_EQ(lee.call("Friend.acceptReq", {{"fId", kim.uid()}})["rc"].asInt(), 0);
+    EXPECT_EQ(kim.call("Friend.getList")["friends"][0]["fid"].asString(), lee.uid());
+    EXPECT_TRUE(lee.call("Friend.getRequest")["friend_requests"].empty());
+    EXPECT_NE(kim.call("Friend.invite", {{"fId", lee.uid()}})["rc"].asInt(), 0);
+    EXPECT_NE(kim.call("Friend.invite", {{"fId", kim.uid()}})["rc"].asInt(), 0);
+}
+
 } // namespace
