@@ -10,7 +10,10 @@ std::optional<std::string> skillText(const char* key, const char* suffix = "") {
         return std::nullopt;
     if (*key == '\0')
         return std::string();
-    return CGameData::Inst()->getLanguageValue(std::string(key) + suffix);
+    // A key that the language bag lacks shows as itself, as every text by key does.
+    const std::string fullKey = std::string(key) + suffix;
+    std::string text = CGameData::Inst()->getLanguageValue(fullKey);
+    return text.empty() ? fullKey : text;
 }
 
 } // namespace

@@ -164,3 +164,40 @@ TEST(Fight, ARoomWithoutStepsEndsAtOnceAsLost) {
     EXPECT_FALSE(battle.result->m_bWin);
     EXPECT_EQ(battle.fight().player(), nullptr);
 }
+
+namespace {
+
+/// Seconds from the last kill of the first step to the start of the second, and the crates counted by then.
+std::pair<double, int> collectingTime(const CDgMonsterInfo& monster) {
+    BattleFixture battle(2);
+    battle.context.roomSteps[0].monsters = {monster};
+    battle.start();
+    // Moves go on until the monster falls, whatever the board deals; the phase of the last battle lingers until
+    // this one's monsters are out.
+    while (!battle.fight().enemyGroup() || CGameState::Instance()->getState() != enGameState_Collect) {
+        if (battle.runUntilPick(0.02))
+            battle.drag(findMatchingDrag(battle.player().board().stones()).value_or(std::vector<Cell>{{0, 0}}));
+    }
+    double waited = 0;
+    battle.runUntil([&] {
+        waited += 0.02;
+        return battle.fight().currentStep() == 1;
+    });
+    return {waited, battle.fight().crates()};
+}
+
+} // namespace
+
+TEST(Fight, WaitsLongerBeforeTheNextStepWhenSomethingDropped) {
+    const auto [plain, noCrates] = collectingTime(weakMonster());
+    CDgMonsterInfo carrier = weakMonster();
+    carrier.drop_cid = 7;
+    const auto [card, oneCrate] = collectingTime(carrier);
+    CDgMonsterInfo rich = weakMonster();
+    rich.stepDropGold = 40;
+    const auto [box, boxCrate] = collectingTime(rich);
+    EXPECT_NEAR(plain, 1.2, 0.25);
+    EXPECT_GE(card, plain + 1.3 - 0.05);
+    EXPECT_GE(box, plain + 1.3 - 0.05);
+    EXPECT_EQ(std::tuple(noCrates, oneCrate, boxCrate), std::tuple(0, 1, 1));
+}

@@ -2,6 +2,8 @@
 
 #include "Battle/BattleBars.h"
 #include "Battle/BattleNumbers.h"
+#include "Battle/CCardInfoDlg.h"
+#include "Battle/Card.h"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +62,26 @@ TEST(Overlays, ThePlayersBarCountsALossDownAfterItsDelay) {
     battle.run(0.2, kFrame);
     EXPECT_EQ(bar->text(), "750/1000");
     EXPECT_FLOAT_EQ(bar->fillScale(), 0.75F);
+}
+
+TEST(Overlays, TheCardBubbleNamesTheSkillOrSaysThereIsNone) {
+    BattleFixture battle;
+    CUserCardInfo record;
+    record.cid = 1;
+    record.name = "Lu";
+    record.attack = 321;
+    record.ctype = 2;
+    auto plain = battle.scene().addChild(make<Card>(0, record, 0));
+    auto bubble = battle.scene().addChild(CCardInfoDlg::initDlg());
+    bubble->setCardInfo(*plain);
+    bubble->setSkill(plain->getManSkId(), plain->getCD());
+    EXPECT_EQ(bubble->row(1), "Lu");
+    EXPECT_EQ(bubble->row(2), "propTip: eleFireTip");
+    EXPECT_EQ(bubble->row(3), "attackTip\xEF\xBC\x9A"
+                              "321");
+    EXPECT_EQ(bubble->row(4), "skillTip\xEF\xBC\x9AnoTip");
+    EXPECT_EQ(bubble->row(5), "");
+    bubble->setSkill(1, 7);
+    EXPECT_EQ(bubble->row(4), "skillTip:chiyan");
+    EXPECT_EQ(bubble->row(5), "cardInfoDlgTip27");
 }
