@@ -73,7 +73,7 @@ void tiger(Canvas& canvas, const Beast& b) {
         canvas.mirrored(120, [&] {
             canvas.stroke(svg("M54 90 C66 92 74 98 80 106 M52 114 C64 114 72 118 78 124 M96 46 L104 70"), kInk, 4);
         });
-        canvas.stroke(svg("M112 48 L116 62 L120 48 L124 62 L128 48"), kInk, 3.5);
+        canvas.stroke(svg("M106 52 L120 60 L134 52 M110 64 L120 70 L130 64"), kInk, 3.5);
     });
     relief(canvas, ellipse({88, 112, 64, 46}), {kWhite, rgb(0xf6e6cc), rgb(0xbfa27a)}, 1.2);
     canvas.fill(svg("M110 114 H130 L120 126Z"), kInk);

@@ -166,6 +166,38 @@ void fan(Canvas& canvas, const Person& p) {
     canvas.stroke(line({132, 218}, {124, 246}), p.trim.dark, 5);
 }
 
+/// Where the right hand grips the weapon.
+Point gripOf(Weapon weapon) {
+    switch (weapon) {
+    case Weapon::Sword:
+        return {182, 150};
+    case Weapon::Bow:
+        return {190, 150};
+    case Weapon::Fan:
+        return {128, 236};
+    default:
+        return {172, 206};
+    }
+}
+
+void arm(Canvas& canvas, const Person& p, Point shoulder, Point elbow, Point hand) {
+    const Path limb = Path().moveTo(shoulder).quadTo(elbow, hand);
+    const Tone sleeve = p.armour;
+    canvas.stroke(limb, kInk, 25);
+    canvas.stroke(limb, vertical({shoulder.x - 12, shoulder.y, 24, hand.y - shoulder.y}, sleeve.mid, sleeve.dark), 21);
+    canvas.stroke(limb, sleeve.light.alpha(0.35), 6);
+    const Point wrist = hand + (elbow - hand) * 0.25;
+    canvas.stroke(line(wrist + Point{-9, -3}, wrist + Point{9, 3}), p.trim.mid, 7);
+    relief(canvas, circle(hand, 9), p.skin, 1.2);
+    canvas.stroke(Path().arc(hand, 5, 200, 340), p.skin.dark, 1.2);
+}
+
+void arms(Canvas& canvas, const Person& p) {
+    const Point grip = gripOf(p.weapon);
+    arm(canvas, p, {148, 166}, {176, 188}, grip);
+    arm(canvas, p, {52, 166}, {30, 210}, {46, 246});
+}
+
 void face(Canvas& canvas, const Person& p) {
     const Rect head = Rect::around(kHead, 54, 66);
     // Neck and ears.
@@ -321,14 +353,15 @@ Figure personFigure(const CardLook& card) {
                     robedBody(canvas, person);
                 else
                     armouredBody(canvas, person);
-                if (look == "lady" || look == "lord") {
-                    // Dark hair falls behind the face.
-                }
+                arms(canvas, person);
                 face(canvas, person);
                 beard(canvas, person);
                 headgear(canvas, person);
                 if (person.weapon == Weapon::Fan)
                     fan(canvas, person);
+                // The hand closes over the shaft.
+                if (person.weapon != Weapon::Fan)
+                    relief(canvas, circle(gripOf(person.weapon), 9), person.skin, 1.2);
             }};
 }
 
