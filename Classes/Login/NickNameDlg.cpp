@@ -94,13 +94,9 @@ void NickNameDlg::show() {
         engine::make<engine::TextField>("", kFieldBox, engine::Align::Left, gszTtfFilename, kFieldFontSize), 9);
     m_pField->setAnchorPoint({0, 0.5});
     m_pField->setPosition({-w / 2 + 100, kRowY});
-    m_pField->setDelegate({.refusesInsertion = [this](const std::string& text) { return onTextFieldInsertText(text); },
-                           .refusesDeletion =
-                               [this](const std::string& text) {
-                                   LOG_TRACE("onTextFieldDeleteBackward text = %s, nLen = %d", text.c_str(),
-                                             static_cast<int>(text.size()));
-                                   return false;
-                               }});
+    m_pField->setDelegate(
+        {.refusesInsertion = [this](const std::string& text) { return onTextFieldInsertText(text); },
+         .refusesDeletion = [this](const std::string& text) { return onTextFieldDeleteBackward(text); }});
     std::string first = engine::settings().getString("nickName");
     if (first.empty())
         first = CGameData::Inst()->getRandName();
@@ -119,7 +115,8 @@ bool NickNameDlg::onTextFieldInsertText(const std::string& inserted) {
     const int length = static_cast<int>(inserted.size());
     const std::string whole = m_pField->string() + inserted;
     const int count = calcWordCount(whole);
-    LOG_TRACE("onTextFieldInsertText text = %s, nLen = %d, char count = %d", inserted.c_str(), length, count);
+    LOG_TRACE("onTextFieldInsertText text = %s, nLen = %d, char count = %d char = %s", whole.c_str(), length, count,
+              inserted.c_str());
     if ((length + 1) / 2 + length > kMaxWidth)
         return true;
     const int bytes = static_cast<int>(whole.size());
@@ -131,6 +128,13 @@ bool NickNameDlg::onTextFieldInsertText(const std::string& inserted) {
         return false;
     }
     return true;
+}
+
+bool NickNameDlg::onTextFieldDeleteBackward(const std::string& deleted) {
+    const std::string shown = m_pField->string();
+    LOG_TRACE("onTextFieldDeleteBackward text = %s, nLen = %d, char count = %d char = %s", shown.c_str(),
+              static_cast<int>(deleted.size()), calcWordCount(shown), deleted.c_str());
+    return false;
 }
 
 std::optional<std::string> NickNameDlg::getText() const {

@@ -34,6 +34,8 @@ public:
     static int calcWordCount(const std::string& text);
     /// An answer of true refuses the insertion.
     bool onTextFieldInsertText(const std::string& inserted);
+    /// Deleting is always allowed.
+    bool onTextFieldDeleteBackward(const std::string& deleted);
 
     engine::TextField* field() const { return m_pField.get(); }
     TextNode* tips() const { return m_pTips.get(); }

@@ -70,6 +70,15 @@ public final class LoginFromSecondThread {
         if (!commands.contains(CMD_SERVER_URL)) fail("the server's address was never handed over");
         sdkThread.join();
 
+        // A surface made again, as after the loss of the graphics context, starts nothing anew.
+        final int before = commands.size();
+        GameRenderer.nativeInit(WIDTH, HEIGHT);
+        for (int frame = 0; frame < 50; ++frame) {
+            if (!GameRenderer.nativeRender()) fail("the game ended with its surface");
+            sleep(FRAME_MILLIS);
+        }
+        if (commands.size() != before) fail("a second surface started the game again: " + commands);
+
         Thread finisher = new Thread(JNIInterface::finish, "app");
         finisher.start();
         finisher.join();

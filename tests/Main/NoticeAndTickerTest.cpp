@@ -1,0 +1,78 @@
+#include "tests/Main/SceneFixture.h"
+
+#include "Main/CNotice.h"
+#include "Main/MainScene.h"
+
+#include "Common/TextNode.h"
+
+#include "Data/CGameData.h"
+
+#include "engine/Stage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+struct NoticeAndTickerTest : SceneFixture, testing::Test {
+    NoticeAndTickerTest() {
+        CGameData::Inst()->Setnet(server.url());
+        scene = engine::make<engine::Scene>();
+        engine::stage().replaceScene(scene);
+        runFor(0.02);
+    }
+
+    engine::Ref<engine::Scene> scene;
+};
+
+} // namespace
+
+TEST_F(NoticeAndTickerTest, TheBoardClosesTheWebViewWhenItGoes) {
+    int oks = 0;
+    auto board = scene->addChild(engine::make<CNotice>([&](const CNoticeRet& ret) { oks += ret.value; }));
+    board->showWeb("A notice", CNotice::kWebViewNotice);
+    board->enterWithType2("a title the bag lacks");
+    EXPECT_EQ(phone.webView, "A notice");
+    EXPECT_EQ(board->title()->string(), "a title the bag lacks");
+    board->callBackMenu();
+    board->callBackMenu();
+    EXPECT_EQ(oks, 2) << "the board leaves closing to its listener";
+
+    board->enterWithType(42);
+    EXPECT_EQ(board->title()->string(), "a title the bag lacks");
+    EXPECT_EQ(phone.webView, "");
+    board->showWeb("Again", 3);
+    board->removeFromParent();
+    EXPECT_EQ(phone.webView, "");
+}
+
+TEST_F(NoticeAndTickerTest, AnnouncementsAreFetchedTenSecondsAfterLoginAndScrollOneByOne) {
+    server.on("Card.noticeMsg", R"({"rc":0,"msgList":[{"cardId":"12_card","nickName":"Zhao"},)"
+                                R"({"cardId":"13_card","nickName":"Qian"}]})");
+    auto main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
+    CGameData::Inst()->requestIndex();
+    main->loginFinished();
+    runFor(9.5);
+    EXPECT_THAT(methods(), Not(Contains("Card.noticeMsg")));
+    runFor(1);
+    EXPECT_THAT(methods(), Contains("Card.noticeMsg"));
+    EXPECT_FALSE(main->tickerLine()) << "a fetched list waits for the next check";
+
+    // A hint line keeps the check armed; the first announcement starts at once.
+    main->showBottomPromptInfo("Pick a floor");
+    runFor(0.1);
+    ASSERT_TRUE(main->tickerLine());
+    EXPECT_THAT(main->tickerLine()->string(), testing::HasSubstr("Zhao"));
+    EXPECT_EQ(main->hintLine()->string(), "Pick a floor");
+
+    const float width = main->tickerLine()->textLabel()->contentSize().width;
+    runFor(1.2 + width / 30 + 1.2);
+    EXPECT_THAT(main->tickerLine()->string(), testing::HasSubstr("Qian"));
+
+    main->showBottomPromptInfo("");
+    EXPECT_FALSE(main->hintLine()->hasActions());
+    EXPECT_EQ(main->hintLine()->position(), engine::Vec2(642, 110));
+}
