@@ -74,10 +74,19 @@ void login(Canvas& canvas) {
     canvas.fill(circle({140, 170}, 40), rgb(0xf4f6ff));
     ridge(canvas, 620, 220, 3, rgb(0x2a3658), 21);
     mist(canvas, 620, 70, rgb(0x8090c0, 0.35));
+    for (int i = 0; i < 4; ++i)
+        cloud(canvas, {80.0 + i * 170, 240.0 + (i % 2) * 60}, (i % 2 ? -1 : 1) * 190, rgb(0x1a2444, 0.7),
+              rgb(0x8090c8, 0.45));
     fortress(canvas, 320, 720, 520, rgb(0x121a30));
     canvas.fill(rectangle({0, 718, 640, 242}), vertical({0, 718, 1, 242}, rgb(0x141c2e), rgb(0x06080e)));
-    for (const double x : {150.0, 490.0})
-        canvas.blended(Blend::Add, [&] { glow(canvas, {x, 650}, 60, rgb(0xffa040, 0.55)); });
+    // Lanterns at the gate, and their light on the road.
+    for (const double x : {230.0, 410.0}) {
+        canvas.stroke(line({x, 600}, {x, 640}), rgb(0x06080e), 2);
+        canvas.blended(Blend::Add, [&] { glow(canvas, {x, 652}, 70, rgb(0xffa040, 0.6)); });
+        canvas.fill(ellipse(Rect::around({x, 652}, 22, 28)), vertical({0, 638, 1, 28}, rgb(0xffd080), rgb(0xd04010)));
+    }
+    canvas.fill(polygon({{290, 720}, {350, 720}, {560, 960}, {80, 960}}), vertical({0, 720, 1, 240}, rgb(0x3a3040, 0.8), rgb(0x0a0a12, 0.9)));
+    pines(canvas, 960, 260, 3, rgb(0x03040a), 22);
     vignette(canvas, 0.6);
 }
 
