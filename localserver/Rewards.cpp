@@ -4,6 +4,7 @@
 #include "localserver/Call.h"
 #include "localserver/Content.h"
 #include "localserver/Db.h"
+#include "localserver/Npcs.h"
 #include "localserver/Social.h"
 
 #include <json/reader.h>
@@ -30,6 +31,7 @@ constexpr Prize kTotalLoginPrize{20, 0, 50};
 constexpr Prize kOtherDayPrize{0, 0, 50};
 constexpr int kMostFriendHelps = 5;
 constexpr int kStrangerHelps = 2;
+constexpr std::size_t kMostPendingRequests = 2;
 
 Json::Value prizeEntry(int id, const Prize& prize) {
     Json::Value entry;
@@ -57,6 +59,25 @@ Json::Value parse(const std::string& text) {
     return value;
 }
 
+// Now and then one of the generated players who met the player asks to be friends.
+void askedByAStranger(Call& call) {
+    const std::int64_t me = call.me().uid;
+    if (social::requesters(call.db, me).size() >= kMostPendingRequests) {
+        return;
+    }
+    std::vector<std::int64_t> strangers;
+    for (const std::int64_t uid : npcs::all(call.db)) {
+        if (!social::areFriends(call.db, me, uid) && !social::hasRequest(call.db, me, uid)) {
+            strangers.push_back(uid);
+        }
+    }
+    if (!strangers.empty()) {
+        social::addRequest(call.db, me,
+                           strangers[static_cast<std::size_t>(call.roll(0, static_cast<int>(strangers.size()) - 1))],
+                           call.now);
+    }
+}
+
 } // namespace
 
 void dailyLogin(Call& call) {
@@ -81,6 +102,7 @@ void dailyLogin(Call& call) {
     me.prevRewardTime = me.rewardTime;
     me.rewardTime = call.now;
 
+    askedByAStranger(call);
     const Common& common = Content::get().common();
     me.helpFriendTimes = std::min(kMostFriendHelps, static_cast<int>(social::friends(call.db, me.uid).size()));
     me.helpOtherTimes = kStrangerHelps;

@@ -103,13 +103,14 @@ TEST_F(PlayTest, RealPlayersBecomeFriendsByRequest) {
     GameClient lee = graduate("lee");
     ASSERT_EQ(kim.call("Friend.invite", {{"fId", lee.uid()}})["rc"].asInt(), 0);
     EXPECT_TRUE(kim.call("Friend.getList")["friends"].empty());
+    // The last to ask, after the generated player who asked on the day's first login.
     const Json::Value asked = lee.call("Friend.getRequest")["friend_requests"];
-    ASSERT_EQ(asked.size(), 1U);
-    EXPECT_EQ(asked[0]["fid"].asString(), kim.uid());
-    EXPECT_EQ(asked[0]["name"].asString(), "kim");
+    ASSERT_EQ(asked.size(), 2U);
+    EXPECT_EQ(asked[1]["fid"].asString(), kim.uid());
+    EXPECT_EQ(asked[1]["name"].asString(), "kim");
     ASSERT_EQ(lee.call("Friend.acceptReq", {{"fId", kim.uid()}})["rc"].asInt(), 0);
     EXPECT_EQ(kim.call("Friend.getList")["friends"][0]["fid"].asString(), lee.uid());
-    EXPECT_TRUE(lee.call("Friend.getRequest")["friend_requests"].empty());
+    EXPECT_EQ(lee.call("Friend.getRequest")["friend_requests"].size(), 1U);
     EXPECT_NE(kim.call("Friend.invite", {{"fId", lee.uid()}})["rc"].asInt(), 0);
     EXPECT_NE(kim.call("Friend.invite", {{"fId", kim.uid()}})["rc"].asInt(), 0);
 }
