@@ -127,13 +127,13 @@ void MainScene::build() {
 void MainScene::buildScreens() {
     m_pLoginLayer = addChild(engine::make<CLoginLayer>());
     m_pNewbieLayer = addChild(engine::make<NewbieLayer>());
-    m_pArena = addChild(engine::make<ArenaScreen>());
-    m_pGeneral = addChild(engine::make<GeneralScreen>());
-    m_pGacha = addChild(engine::make<GachaScreen>());
-    m_pOther = addChild(engine::make<OtherScreen>());
-    m_pFriend = addChild(engine::make<FriendScreen>());
-    m_pShop = addChild(engine::make<ShopScreen>());
-    m_pPvpPanel = addChild(engine::make<PvpRewardPanel>(), kPvpPanelZ);
+    m_pArena = addChild(engine::make<ArenaTab>());
+    m_pGeneral = addChild(engine::make<GeneralTab>());
+    m_pGacha = addChild(engine::make<GachaTab>());
+    m_pOther = addChild(engine::make<OtherTab>());
+    m_pFriend = addChild(engine::make<FriendTab>());
+    m_pShop = addChild(engine::make<ShopTab>());
+    m_pPvpPanel = addChild(engine::make<PvpRewardTab>(), kPvpPanelZ);
     m_pWeibo = addChild(engine::make<PublishWeiboLayer>());
     m_pWeibo->setScale(0);
 }

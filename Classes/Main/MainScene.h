@@ -191,12 +191,12 @@ private:
     engine::Ref<CLoginLayer> m_pLoginLayer;
     CUiLayerBase* m_pCurScreen = nullptr;
     CUiLayerBase* m_pNextScreen = nullptr;
-    engine::Ref<ArenaScreen> m_pArena;
-    engine::Ref<GeneralScreen> m_pGeneral;
-    engine::Ref<GachaScreen> m_pGacha;
-    engine::Ref<OtherScreen> m_pOther;
-    engine::Ref<FriendScreen> m_pFriend;
-    engine::Ref<ShopScreen> m_pShop;
+    engine::Ref<ArenaTab> m_pArena;
+    engine::Ref<GeneralTab> m_pGeneral;
+    engine::Ref<GachaTab> m_pGacha;
+    engine::Ref<OtherTab> m_pOther;
+    engine::Ref<FriendTab> m_pFriend;
+    engine::Ref<ShopTab> m_pShop;
     engine::Ref<CNotice> m_pNotice;
     std::array<engine::Ref<Dialog2>, kWarningCount> m_warnings;
     engine::Ref<PublishWeiboLayer> m_pWeibo;
@@ -204,7 +204,7 @@ private:
     int m_lastTab = -1;
     engine::Ref<engine::Sprite> m_pFrameLeft;
     engine::Ref<engine::Sprite> m_pFrameRight;
-    engine::Ref<PvpRewardPanel> m_pPvpPanel;
+    engine::Ref<PvpRewardTab> m_pPvpPanel;
     int m_tickerIndex = 0;
     bool m_bottomShown = false;
     engine::Ref<engine::Sprite> m_pTouchTip;

@@ -98,3 +98,12 @@ class PublishWeiboLayer : public engine::Layer {
 public:
     void showPublishViewWithType(int /*type*/) {}
 };
+
+// The screen that the main scene builds for each tab: a built screen takes the place of its stand-in here.
+using ArenaTab = ArenaScreen;
+using GeneralTab = GeneralScreen;
+using GachaTab = GachaScreen;
+using ShopTab = ShopScreen;
+using FriendTab = FriendScreen;
+using OtherTab = OtherScreen;
+using PvpRewardTab = PvpRewardPanel;
