@@ -58,7 +58,7 @@ void addRows(Catalogue& catalogue) {
     ui(catalogue, "jiangli.png", {600, 130}, listRow(kLacquer, kGold));
     ui(catalogue, "xiaofei.png", {620, 130}, listRow(kIndigo, kBronze));
     ui(catalogue, "fr_substrate.png", {600, 200}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony); });
-    ui(catalogue, "fr_substrate1.png", {620, 100}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
+    ui(catalogue, "fr_substrate1.png", {640, 66}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_id field.png", {360, 56}, [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 10); });
     ui(catalogue, "m_Scrollbutton.png", {640, 40}, [](Canvas& canvas) {
         const Rect box = canvas.box();

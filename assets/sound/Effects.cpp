@@ -96,7 +96,7 @@ void addBoardSounds(Catalogue& catalogue) {
         // Each further group of a move strikes one step higher on the scale.
         effect(catalogue, "dhit" + std::to_string(combo) + ".wav", 0.5, [combo](Sound& s) {
             s.add(0, 0.3, drum(70, 160, 0.05, combo));
-            const double f = pitch(scaleNote(combo + 4));
+            const double f = pitch(scaleNote(combo - 1));
             s.add(0, 0.5, bell(f, 0.08));
             s.add(0, 0.5, plucked(f / 2, 0.06));
         });
