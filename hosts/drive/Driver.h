@@ -45,6 +45,12 @@ public:
     void tap(engine::Vec2 point);
     /// What can be seen and heard now; the sounds are those played since the last dump.
     Json::Value dump();
+    /// The `nodes` of the dump alone.
+    Json::Value visibleNodes() const;
+    /// The first visible node that shows this text or picture, or null.
+    Json::Value findNode(std::string_view textOrImage) const;
+    /// Taps the middle of that node; false, and no time passes, when none is visible.
+    bool tapOn(std::string_view textOrImage);
     bool shot(const std::string& path);
 
     engine::VirtualClock& clock() { return m_clock; }

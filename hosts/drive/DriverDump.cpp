@@ -36,7 +36,7 @@ engine::Rect united(const engine::Rect& a, const engine::Rect& b) {
 }
 
 /// One entry for each node, as the quads of one node follow each other.
-Json::Value visibleNodes(const engine::DrawList& list) {
+Json::Value nodesOf(const engine::DrawList& list) {
     Json::Value nodes(Json::arrayValue);
     const auto& quads = list.quads();
     for (std::size_t first = 0, end = 0; first < quads.size(); first = end) {
@@ -72,12 +72,31 @@ Json::Value textList(const std::vector<std::string>& texts) {
 
 } // namespace
 
-Json::Value Driver::dump() {
+Json::Value Driver::visibleNodes() const {
     engine::DrawList list;
     engine::stage().collect(list);
+    return nodesOf(list);
+}
 
+Json::Value Driver::findNode(std::string_view textOrImage) const {
+    for (const Json::Value& node : visibleNodes()) {
+        if (node.get("text", "").asString() == textOrImage || node.get("image", "").asString() == textOrImage)
+            return node;
+    }
+    return {};
+}
+
+bool Driver::tapOn(std::string_view textOrImage) {
+    const Json::Value node = findNode(textOrImage);
+    if (node.isNull())
+        return false;
+    tap({node["x"].asFloat(), node["y"].asFloat()});
+    return true;
+}
+
+Json::Value Driver::dump() {
     Json::Value dump(Json::objectValue);
-    dump["nodes"] = visibleNodes(list);
+    dump["nodes"] = visibleNodes();
     const auto webView = m_session->phone().webViewText();
     dump["webView"] = webView ? Json::Value(*webView) : Json::Value();
     const auto music = engine::audio().playingMusic();

@@ -123,6 +123,21 @@ TEST_F(DriverTest, TheDumpTellsWhatIsSeenAndHeard) {
     EXPECT_TRUE(driver->run("dump")["sounds"].empty());
 }
 
+TEST_F(DriverTest, FindsAndTapsANodeByWhatItShows) {
+    ASSERT_TRUE(driver);
+    driver->wait(0.1);
+    JNIProxy::showWebView("Tap me", 1);
+    const Json::Value node = driver->findNode("Tap me");
+    ASSERT_TRUE(node.isObject());
+    EXPECT_TRUE(webViewArea({720, 1280}).contains({node["x"].asFloat(), node["y"].asFloat()}));
+
+    const double before = driver->clock().frameTime();
+    EXPECT_TRUE(driver->tapOn("Tap me"));
+    EXPECT_GT(driver->clock().frameTime(), before);
+    EXPECT_TRUE(driver->findNode("Nothing like it").isNull());
+    EXPECT_FALSE(driver->tapOn("Nothing like it"));
+}
+
 TEST_F(DriverTest, ShotWritesAPngOfTheSurface) {
     ASSERT_TRUE(driver);
     driver->wait(0.1);
