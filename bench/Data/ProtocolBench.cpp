@@ -8,6 +8,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -56,7 +57,7 @@ std::string largeReply() {
 
 struct World {
     World() {
-        server.on("Card.getAll", largeReply());
+        server.on("Card.getAll", large);
         setServerSettings({server.url(), "0123456789abcdefghijklmnopqrs", "SIGNTEXT16BYTES!"});
         game = std::make_unique<GameData>(serverSettings());
         game->Setnet(server.url());
@@ -65,6 +66,7 @@ struct World {
 
     TestEngine engine;
     FakeServer server;
+    std::string large = largeReply();
     std::unique_ptr<GameData> game;
 };
 
@@ -78,35 +80,41 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* state
     return size * count;
 }
 
-void BareTransferAndParse(benchmark::State& state) {
-    World& here = world();
-    const std::string url = here.server.url() + "/Web/Api/api.php?";
-    const std::string body = "method=Card.getAll&uid=&session=S1&version=2.00&";
+/// The least that the same request can cost: one POST and one parse of its reply.
+void bareTransferAndParse() {
+    static const std::string url = world().server.url() + "/Web/Api/api.php?";
+    static const std::string body = "method=Card.getAll&uid=&session=S1&version=2.00&";
+    CURL* handle = curl_easy_init();
+    std::string reply;
+    curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_perform(handle);
+    curl_easy_cleanup(handle);
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
-    for (auto _ : state) {
-        CURL* handle = curl_easy_init();
-        std::string reply;
-        curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.data());
-        curl_easy_perform(handle);
-        curl_easy_cleanup(handle);
-        Json::Value root;
-        parser->parse(reply.data(), reply.data() + reply.size(), &root, nullptr);
-        benchmark::DoNotOptimize(root);
-    }
+    Json::Value root;
+    parser->parse(reply.data(), reply.data() + reply.size(), &root, nullptr);
+    benchmark::DoNotOptimize(root);
+}
+
+void gameRequest() {
+    world().game->getAllCardReq();
+}
+
+void BareTransferAndParse(benchmark::State& state) {
+    for (auto _ : state)
+        bareTransferAndParse();
 }
 BENCHMARK(BareTransferAndParse)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5);
 
 void GameRequest(benchmark::State& state) {
-    GameData& game = *world().game;
-    for (auto _ : state) {
-        if (!game.getAllCardReq())
-            state.SkipWithError("the request failed");
-    }
+    if (!world().game->getAllCardReq())
+        state.SkipWithError("the request failed");
+    for (auto _ : state)
+        gameRequest();
 }
 BENCHMARK(GameRequest)->Unit(benchmark::kMillisecond)->MinTime(1)->Repetitions(5);
 
@@ -119,26 +127,40 @@ struct Cards {
         store.Setnet(here.server.url());
         store.cfgRequest();
         store.allCardRequest();
+        // The large request keeps its own reply.
+        here.server.on("Card.getAll", here.large);
     }
 
     std::string reply;
     CGameData store;
 };
 
-void ParseCards(benchmark::State& state) {
-    const std::string reply = cardsReply(static_cast<int>(state.range(0)));
+void parse(const std::string& reply) {
     Json::CharReaderBuilder builder;
     const std::unique_ptr<Json::CharReader> parser(builder.newCharReader());
-    for (auto _ : state) {
-        Json::Value root;
-        parser->parse(reply.data(), reply.data() + reply.size(), &root, nullptr);
-        benchmark::DoNotOptimize(root);
-    }
+    Json::Value root;
+    parser->parse(reply.data(), reply.data() + reply.size(), &root, nullptr);
+    benchmark::DoNotOptimize(root);
+}
+
+void ParseCards(benchmark::State& state) {
+    const std::string reply = cardsReply(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        parse(reply);
 }
 BENCHMARK(ParseCards)->Arg(500)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
+/// The stores of the two sizes measured, kept for the ratios after the table.
+Cards& cardsOf(int count) {
+    static std::map<int, std::unique_ptr<Cards>> made;
+    auto& cards = made[count];
+    if (!cards)
+        cards = std::make_unique<Cards>(count);
+    return *cards;
+}
+
 void RebuildCards(benchmark::State& state) {
-    Cards cards(static_cast<int>(state.range(0)));
+    Cards& cards = cardsOf(static_cast<int>(state.range(0)));
     if (cards.store.getUserCards(true).size() != static_cast<std::size_t>(state.range(0)))
         state.SkipWithError("the cards did not arrive");
     for (auto _ : state)
@@ -149,10 +171,13 @@ BENCHMARK(RebuildCards)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Repe
 } // namespace
 
 int main(int argc, char** argv) {
-    return runAndCompare(argc, argv,
-                         {
-                             {"300 KB request / bare POST and parse", "GameRequest", "BareTransferAndParse", 1.15},
-                             {"rebuilding 500 cards / parsing their reply", "RebuildCards/500", "ParseCards/500", 1.0},
-                             {"rebuilding 500 cards / rebuilding 100", "RebuildCards/500", "RebuildCards/100", 7.0},
-                         });
+    const std::string reply500 = cardsReply(500);
+    const auto rebuild = [](int count) { return [count] { cardsOf(count).store.getUserCards(true); }; };
+    return runAndCompare(
+        argc, argv,
+        {
+            {"300 KB request / bare POST and parse", gameRequest, bareTransferAndParse, 1.15},
+            {"rebuilding 500 cards / parsing their reply", rebuild(500), [&] { parse(reply500); }, 1.0},
+            {"rebuilding 500 cards / rebuilding 100", rebuild(500), rebuild(100), 7.0},
+        });
 }

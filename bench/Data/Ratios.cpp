@@ -1,50 +1,44 @@
 #include "bench/Data/Ratios.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace {
 
-std::string nameOf(const benchmark::BenchmarkReporter::Run& run) {
-    const std::string& args = run.run_name.args;
-    return run.run_name.function_name + (args.empty() ? "" : "/" + args);
+constexpr int kRounds = 301;
+
+double secondsOf(const std::function<void()>& operation) {
+    const auto start = std::chrono::steady_clock::now();
+    operation();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Keeps the real time per iteration of each benchmark, besides printing the usual table.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            // The quickest repetition is the one that other work on the machine disturbed least.
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            const auto [kept, added] = times.emplace(nameOf(run), 0);
-            const double time = run.GetAdjustedRealTime();
-            if (added || time < kept->second)
-                kept->second = time;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
+double median(std::vector<double> times) {
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
 
 } // namespace
 
 int runAndCompare(int argc, char** argv, const std::vector<Ratio>& ratios) {
     benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
     int failures = 0;
     for (const Ratio& ratio : ratios) {
-        const auto measured = collector.times.find(ratio.measured);
-        const auto baseline = collector.times.find(ratio.baseline);
-        if (measured == collector.times.end() || baseline == collector.times.end())
-            continue;
-        const double value = measured->second / baseline->second;
+        std::vector<double> measured;
+        std::vector<double> baseline;
+        for (int round = 0; round < kRounds; ++round) {
+            measured.push_back(secondsOf(ratio.measured));
+            baseline.push_back(secondsOf(ratio.baseline));
+        }
+        const double value = median(measured) / median(baseline);
         const bool within = value <= ratio.limit;
         failures += within ? 0 : 1;
-        std::printf("%-60s %6.3f (at most %.2f) %s\n", ratio.name.c_str(), value, ratio.limit, within ? "ok" : "OVER");
+        std::printf("%-50s %8.1f us / %8.1f us = %5.3f (at most %.2f) %s\n", ratio.name.c_str(), median(measured) * 1e6,
+                    median(baseline) * 1e6, value, ratio.limit, within ? "ok" : "OVER");
     }
-    benchmark::Shutdown();
     return failures == 0 ? 0 : 1;
 }
