@@ -5,6 +5,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/Input.h"
+#include "engine/Pictures.h"
 #include "engine/Stage.h"
 
 #include <SDL_image.h>
@@ -165,8 +166,26 @@ CDgMonsterInfo weakMonster(int cid) {
     return monster;
 }
 
-BattleFixture::BattleFixture(int steps) {
-    writeArt(m_engine.folder);
+namespace {
+
+/// The game's assets folder when the shots should show the real pictures, else none.
+std::string realAssets() {
+    const char* wanted = std::getenv("BATTLE_ASSETS");
+    const bool present = std::filesystem::exists(SG_ASSET_DIR "/fightAni.plist");
+    return wanted && present ? SG_ASSET_DIR : "";
+}
+
+} // namespace
+
+BattleFixture::BattleFixture(int steps) : m_engine(realAssets()), m_realAssets(!realAssets().empty()) {
+    if (m_realAssets) {
+        for (const auto& entry : std::filesystem::directory_iterator(SG_ASSET_DIR)) {
+            if (entry.path().extension() == ".plist")
+                pictures().addSheet(entry.path().filename().string());
+        }
+    } else {
+        writeArt(m_engine.folder);
+    }
     for (int i = 0; i < steps; ++i)
         context.roomSteps.push_back({.monsters = {weakMonster()}});
     m_scene = make<Scene>();
@@ -241,7 +260,10 @@ int BattleFixture::fightToTheEnd(int mostMoves) {
             break;
         }
         if (m_fight->tipsDialog().scaleX() > 0.99F && !result) {
-            shot("victory");
+            if (std::getenv("BATTLE_SHOTS")) {
+                run(1.2);
+                shot("victory");
+            }
             m_fight->tipsDialog().menuCallback();
             break;
         }

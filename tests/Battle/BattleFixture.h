@@ -89,6 +89,8 @@ public:
 
 private:
     TestEngine m_engine;
+    /// The game's own assets, when asked for with BATTLE_ASSETS=1, so that shots show real pictures.
+    bool m_realAssets = false;
     engine::Ref<engine::Scene> m_scene;
     engine::Ref<FightMngr> m_fight;
 };
