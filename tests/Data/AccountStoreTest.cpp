@@ -189,6 +189,33 @@ TEST_F(AccountStoreTest, TellsWhetherTheActivityRewardIsFromAnEarlierDay) {
     }
 }
 
+TEST_F(AccountStoreTest, HoldsTheLoginNoticesUntilForced) {
+    answer("Activity.getLoginNotice", R"({"rc":0,"web":[{"type":1,"data":"d1","title":"t1"}]})",
+           [&] { store.noticRequest(); });
+    EXPECT_EQ(store.getWebInfoArr(false)[0].data, "d1");
+    answer("Activity.getLoginNotice", R"({"rc":0,"web":[{"data":"d2"},{"data":"d3"}]})", [&] { store.noticRequest(); });
+    EXPECT_EQ(store.getWebInfoArr(false).size(), 1u);
+    EXPECT_EQ(store.getWebInfoArr(true).size(), 2u);
+
+    configure(R"({"rc":0,"dungeon":{"push_list":[{"time":5,"msg":")" + std::string(1500, 'm') + R"("}]}})");
+    const std::vector<PushInfo> pushes = store.getPushInfo();
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].msg.size(), 999u);
+    EXPECT_EQ(pushes[0].time, 5);
+}
+
+TEST_F(AccountStoreTest, PointsTheGameAtTheChosenRealm) {
+    server.on("ServerUrl1.php", R"({"servers":[{"notice":"a"},{"notice":"b"},{"url":"http://x","notice":"c"}]})");
+    store.reqRealmInfo();
+    EXPECT_EQ(store.getNoticeString(), "a");
+    engine::settings().setInt("realmIndex", 2);
+    EXPECT_EQ(store.getNoticeString(), "c");
+    engine::settings().setInt("realmIndex", 3);
+    EXPECT_EQ(store.getNoticeString(), "");
+    store.Setnet(store.getRealms()["servers"].at(2)["url"].asText());
+    EXPECT_EQ(store.Getnet(), "http://x/Web/Api/api.php?");
+}
+
 TEST(BattleProgress, StoresTheRunAndReadsItBackAtStart) {
     TestEngine engine;
     Interrupt progress;
