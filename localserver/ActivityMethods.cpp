@@ -6,6 +6,7 @@
 #include "localserver/Db.h"
 #include "localserver/Methods.h"
 #include "localserver/Rewards.h"
+#include "localserver/Social.h"
 
 #include <array>
 #include <cctype>
@@ -185,14 +186,7 @@ void rankCharts(Call& call) {
         row["rank"] = static_cast<int>(list.size()) + 1;
         row["uid"] = static_cast<Json::Int64>(player.uid);
         row[byGold ? "gold" : "level"] = byGold ? static_cast<Json::Int64>(player.gold) : account::level(player);
-        Json::Value& team = row["cardList"] = Json::Value(Json::arrayValue);
-        for (const std::string& ucid : player.deckSlots()) {
-            Json::Value card;
-            const std::optional<OwnedCard> owned = cards::find(call.db, player.uid, ucid);
-            card["cardId"] = owned ? cardKey(owned->cid) : std::string();
-            card["level"] = owned ? owned->level : 0;
-            team.append(card);
-        }
+        row["cardList"] = social::teamCards(call.db, player);
         list.append(row);
     }
 }

@@ -5,15 +5,13 @@
 #include "localserver/Cards.h"
 #include "localserver/Content.h"
 #include "localserver/Db.h"
+#include "localserver/JsonText.h"
 #include "localserver/Methods.h"
 #include "localserver/Rewards.h"
-
-#include <json/reader.h>
-#include <json/writer.h>
+#include "localserver/Social.h"
 
 #include <array>
 #include <ctime>
-#include <memory>
 
 namespace localserver {
 namespace {
@@ -106,18 +104,6 @@ int rankOf(Call& call, const Player& player) {
            1;
 }
 
-Json::Value teamList(Call& call, const Player& player) {
-    Json::Value list(Json::arrayValue);
-    for (const std::string& ucid : player.deckSlots()) {
-        const std::optional<OwnedCard> card = cards::find(call.db, player.uid, ucid);
-        Json::Value entry;
-        entry["cardId"] = card ? cardKey(card->cid) : std::string();
-        entry["level"] = card ? card->level : 0;
-        list.append(entry);
-    }
-    return list;
-}
-
 Json::Value rivalEntry(Call& call, const Player& rival) {
     Json::Value entry;
     entry["nickname"] = rival.name;
@@ -125,21 +111,14 @@ Json::Value rivalEntry(Call& call, const Player& rival) {
     entry["rank"] = rankOf(call, rival);
     entry["type"] = kRivalType;
     entry["uid"] = static_cast<Json::Int64>(rival.uid);
-    entry["cardList"] = teamList(call, rival);
+    entry["cardList"] = social::teamCards(call.db, rival);
     return entry;
 }
 
 std::vector<std::int64_t> rivals(const Player& me) {
-    Json::Value list;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
     std::vector<std::int64_t> uids;
-    if (!me.enemies.empty() &&
-        reader->parse(me.enemies.data(), me.enemies.data() + me.enemies.size(), &list, &errors)) {
-        for (const Json::Value& uid : list) {
-            uids.push_back(uid.asInt64());
-        }
+    for (const Json::Value& uid : parseJson(me.enemies)) {
+        uids.push_back(uid.asInt64());
     }
     return uids;
 }
@@ -159,9 +138,7 @@ void drawRivals(Call& call) {
     for (const std::int64_t uid : near) {
         list.append(static_cast<Json::Int64>(uid));
     }
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    me.enemies = Json::writeString(writer, list);
+    me.enemies = compactJson(list);
 }
 
 void putRivals(Call& call) {

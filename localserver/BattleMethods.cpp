@@ -6,14 +6,11 @@
 #include "localserver/Db.h"
 #include "localserver/Dungeon.h"
 #include "localserver/Helpers.h"
+#include "localserver/JsonText.h"
 #include "localserver/Methods.h"
 #include "localserver/Social.h"
 
-#include <json/reader.h>
-#include <json/writer.h>
-
 #include <array>
-#include <memory>
 
 namespace localserver {
 namespace {
@@ -29,21 +26,8 @@ std::optional<FloorKind> kindNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
 Json::Value currentRun(const Player& player) {
-    Json::Value run;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (player.run.empty() || !reader->parse(player.run.data(), player.run.data() + player.run.size(), &run, &errors)) {
-        return Json::Value();
-    }
-    return run;
+    return parseJson(player.run);
 }
 
 Json::Value stepEntry(Call& call, const Floor& floor, const std::vector<int>& monsters, Json::Value& run) {
@@ -106,7 +90,7 @@ void getMonster(Call& call) {
     for (const std::vector<int>& monsters : room.steps) {
         steps.append(stepEntry(call, *floor, monsters, run));
     }
-    me.run = write(run);
+    me.run = compactJson(run);
     if (*kind == FloorKind::Normal) {
         if (floor->id == me.floor && roomNumber == me.room && me.roomStatus == dungeon::kNew) {
             me.roomStatus = dungeon::kEntered;

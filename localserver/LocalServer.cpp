@@ -1,11 +1,11 @@
 #include "localserver/LocalServer.h"
 
 #include "localserver/Gateway.h"
+#include "localserver/JsonText.h"
 #include "localserver/Realm.h"
 
 #include <httplib.h>
 #include <json/value.h>
-#include <json/writer.h>
 
 #include <array>
 #include <chrono>
@@ -67,9 +67,7 @@ struct LocalServer::Impl {
             entry["notice"] = place.notice;
             list["servers"].append(entry);
         }
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "";
-        return Json::writeString(builder, list);
+        return compactJson(list);
     }
 
     void answerGame(Realm& realm, const httplib::Request& request, httplib::Response& response,
@@ -83,9 +81,7 @@ struct LocalServer::Impl {
             refused["rc"] = kRcSignature;
             refused["msg"] = incoming.refusal;
             refused["server_now"] = static_cast<Json::Int64>(now());
-            Json::StreamWriterBuilder builder;
-            builder["indentation"] = "";
-            reply = Json::writeString(builder, refused);
+            reply = compactJson(refused);
         } else {
             reply = realm.answer(incoming.method, incoming.form, now());
         }

@@ -172,6 +172,14 @@ std::vector<std::string> Player::deckSlots() const {
     return slots;
 }
 
+Json::Value Player::deckJson() const {
+    Json::Value slots(Json::arrayValue);
+    for (const std::string& ucid : deckSlots()) {
+        slots.append(ucid);
+    }
+    return slots;
+}
+
 void Player::setDeckSlots(const std::vector<std::string>& slots) {
     deck.clear();
     for (int slot = 0; slot < kDeckSlots; ++slot) {

@@ -63,6 +63,8 @@ struct Player {
     void save(Db& db) const;
 
     std::vector<std::string> deckSlots() const;
+    // "user_deck": the five slots, a free one as an empty text.
+    Json::Value deckJson() const;
     void setDeckSlots(const std::vector<std::string>& slots);
 };
 

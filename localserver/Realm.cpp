@@ -2,11 +2,10 @@
 
 #include "localserver/Account.h"
 #include "localserver/Cards.h"
+#include "localserver/JsonText.h"
 #include "localserver/Methods.h"
 #include "localserver/Npcs.h"
 #include "localserver/Social.h"
-
-#include <json/writer.h>
 
 #include <array>
 
@@ -15,13 +14,6 @@ namespace {
 
 // Coins of the play-money packs, by goods index 1 to 7.
 constexpr std::array kCoinPacks{10, 60, 100, 310, 1050, 3200, 6500};
-
-std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
-}
 
 std::optional<std::int64_t> sessionOwner(Db& db, const std::string& token) {
     if (token.empty()) {
@@ -61,7 +53,7 @@ void Realm::createSchema() {
 
 std::string Realm::answer(std::string_view methodName, const Form& form, std::int64_t now) {
     const std::lock_guard lock(m_mutex);
-    return write(run(methodName, form, now));
+    return compactJson(run(methodName, form, now));
 }
 
 Json::Value Realm::run(std::string_view methodName, const Form& form, std::int64_t now) {

@@ -4,15 +4,12 @@
 #include "localserver/Call.h"
 #include "localserver/Content.h"
 #include "localserver/Db.h"
+#include "localserver/JsonText.h"
 #include "localserver/Npcs.h"
 #include "localserver/Social.h"
 
-#include <json/reader.h>
-#include <json/writer.h>
-
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace localserver::rewards {
 namespace {
@@ -46,17 +43,6 @@ void give(Player& player, const Prize& prize) {
     player.coins += prize.coins;
     player.gold += prize.gold;
     account::addPoints(player, prize.points);
-}
-
-Json::Value parse(const std::string& text) {
-    Json::Value value;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    if (text.empty() || !reader->parse(text.data(), text.data() + text.size(), &value, &errors)) {
-        return Json::Value(Json::objectValue);
-    }
-    return value;
 }
 
 // Now and then one of the generated players who met the player asks to be friends.
@@ -96,9 +82,7 @@ void dailyLogin(Call& call) {
     Json::Value figures;
     figures["1"] = prizeEntry(me.loginDays, daily);
     figures["2"] = prizeEntry(me.totalLogins, total);
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    me.loginReward = Json::writeString(writer, figures);
+    me.loginReward = compactJson(figures);
     me.prevRewardTime = me.rewardTime;
     me.rewardTime = call.now;
 
@@ -121,9 +105,9 @@ Json::Value helpReward(const Player& player) {
 }
 
 Json::Value loginReward(const Player& player, int type) {
-    const Json::Value figures = parse(player.loginReward);
+    const Json::Value figures = parseJson(player.loginReward);
     const std::string key = std::to_string(type);
-    return figures.isMember(key) ? figures[key] : prizeEntry(0, {});
+    return figures.isObject() && figures.isMember(key) ? figures[key] : prizeEntry(0, {});
 }
 
 bool claimed(Call& call, const std::string& what) {

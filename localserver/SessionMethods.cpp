@@ -74,10 +74,7 @@ void sceneInit(Call& call) {
     rewards::dailyLogin(call);
     me.lastLogin = call.now;
     call.reply["user_cards"] = cards::entries(call.db, me.uid);
-    Json::Value& deck = call.reply["user_deck"] = Json::Value(Json::arrayValue);
-    for (const std::string& ucid : me.deckSlots()) {
-        deck.append(ucid);
-    }
+    call.reply["user_deck"] = me.deckJson();
     call.reply["user_dungeon_info"] = dungeon::progress(call.db, me);
     call.reply["invite_code_reward"]["info"] = Json::Value(Json::objectValue);
     call.reply["invite_code_reward"]["times"] = 0;

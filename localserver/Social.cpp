@@ -65,6 +65,18 @@ void dropRequest(Db& db, std::int64_t uid, std::int64_t from) {
     db.run("DELETE FROM requests WHERE uid = ? AND fid = ?", uid, from);
 }
 
+Json::Value teamCards(Db& db, const Player& player) {
+    Json::Value list(Json::arrayValue);
+    for (const std::string& ucid : player.deckSlots()) {
+        const std::optional<OwnedCard> card = cards::find(db, player.uid, ucid);
+        Json::Value entry;
+        entry["cardId"] = card ? cardKey(card->cid) : std::string();
+        entry["level"] = card ? card->level : 0;
+        list.append(entry);
+    }
+    return list;
+}
+
 Json::Value entry(Db& db, const Player& player, std::int64_t now) {
     Json::Value entry;
     entry["name"] = player.name;

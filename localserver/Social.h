@@ -26,6 +26,9 @@ bool hasRequest(Db& db, std::int64_t uid, std::int64_t from);
 void addRequest(Db& db, std::int64_t uid, std::int64_t from, std::int64_t now);
 void dropRequest(Db& db, std::int64_t uid, std::int64_t from);
 
+// The cards of a player's team as the arena and the charts list them: five of "cardId" and "level".
+Json::Value teamCards(Db& db, const Player& player);
+
 // A player as the friend lists show one: name, id, kingdom, level and the team's leader.
 Json::Value entry(Db& db, const Player& player, std::int64_t now);
 

@@ -117,10 +117,7 @@ void setNewbie(Call& call) {
         refuse(kRcBadInput, "There is no such step of the tutorial.");
     }
     call.reply["user_cards"] = cards::entries(call.db, me.uid);
-    Json::Value& deck = call.reply["user_deck"] = Json::Value(Json::arrayValue);
-    for (const std::string& ucid : me.deckSlots()) {
-        deck.append(ucid);
-    }
+    call.reply["user_deck"] = me.deckJson();
     putHelpers(call);
 }
 
