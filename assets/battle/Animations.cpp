@@ -128,16 +128,26 @@ void coins(Canvas& canvas, double t, int seed) {
     }
 }
 
+/// A lacquered chest bound in gold; its lid swings up as `lidOpen` goes from 0 to 1.
 void chest(Canvas& canvas, Point foot, double width, double lidOpen) {
-    const double h = width * 0.55;
-    relief(canvas, rounded({foot.x - width / 2, foot.y - h, width, h}, 4), kAmber, 1.5);
-    canvas.fill(rectangle({foot.x - width / 2, foot.y - h * 0.55, width, h * 0.12}), kGold.mid);
-    const double lift = lidOpen * h * 0.5;
-    relief(canvas,
-           svg("M0 10 C0 -6 100 -6 100 10 V20 H0Z")
-               .scaled(width / 100, h / 40)
-               .moved({foot.x - width / 2, foot.y - h - h * 0.5 - lift}),
-           kGold, 1.5);
+    const double h = width * 0.5;
+    const Rect body{foot.x - width / 2, foot.y - h, width, h};
+    if (lidOpen > 0)
+        canvas.blended(Blend::Add, [&] { glow(canvas, {foot.x, body.y}, width * 0.6, rgb(0xffe080, lidOpen)); });
+    relief(canvas, rounded(body, 4), kLacquer, 1.5);
+    for (const double across : {0.18, 0.82})
+        canvas.fill(rectangle({body.x + body.w * across - 3, body.y, 6, body.h}),
+                    vertical(body, kGold.light, kGold.dark));
+    canvas.fill(rectangle({body.x, body.y, body.w, 5}), kGold.mid);
+    // The lid turns on its back edge: seen from the front it grows shorter and rises.
+    const double lid = h * 0.55 * (1 - 0.75 * lidOpen);
+    const Rect top{body.x - 2, body.y - lid - lidOpen * h * 0.2, body.w + 4, lid};
+    relief(canvas, Path().moveTo(top.at(0, 1)).curveTo(top.at(0, -0.1), top.at(1, -0.1), top.at(1, 1)).close(),
+           kLacquer, 1.5);
+    for (const double across : {0.18, 0.82})
+        canvas.fill(rectangle({top.x + top.w * across - 3, top.y + top.h * 0.15, 6, top.h * 0.85}), kGold.mid);
+    if (lidOpen < 0.3)
+        relief(canvas, rounded(Rect::around({foot.x, body.y + 2}, width * 0.16, width * 0.16), 3), kGold, 1);
 }
 
 void boxDrop(Canvas& canvas, double t) {

@@ -66,9 +66,9 @@ Painter medal(int place) {
     };
 }
 
-Painter coin(Tone tone) {
-    return [tone](Canvas& canvas) {
-        const Rect box = canvas.box();
+/// A cast coin with a square hole, filling the box.
+void drawCoin(Canvas& canvas, Rect box, Tone tone) {
+    {
         const Point centre = box.centre();
         const double r = box.w * 0.45;
         canvas.fill(circle(centre + Point{0, 1.5}, r), kInk.alpha(0.6));
@@ -77,7 +77,11 @@ Painter coin(Tone tone) {
         canvas.fill(rectangle(Rect::around(centre, r * 0.55, r * 0.55)), tone.dark);
         canvas.fill(rectangle(Rect::around(centre, r * 0.36, r * 0.36)), kInk.alpha(0.5));
         glow(canvas, centre - Point{r * 0.35, r * 0.4}, r * 0.3, kWhite.alpha(0.8));
-    };
+    }
+}
+
+Painter coin(Tone tone) {
+    return [tone](Canvas& canvas) { drawCoin(canvas, canvas.box(), tone); };
 }
 
 void addCellMarks(Catalogue& catalogue) {
@@ -172,8 +176,8 @@ void addTreasures(Catalogue& catalogue) {
         canvas.fill(ellipse({20, 16, 24, 12}), vertical({20, 16, 24, 12}, kGold.mid, kGold.light));
     });
     ui(catalogue, "RewardGold.png", {100, 100}, [](Canvas& canvas) {
-        for (const Point at : {Point{28, 66}, Point{70, 66}, Point{50, 46}, Point{34, 30}, Point{66, 28}})
-            canvas.placed(at - Point{22, 22}, 1, [&] { coin(kGold)(canvas); });
+        for (const Point at : {Point{28, 70}, Point{72, 70}, Point{50, 56}, Point{34, 36}, Point{66, 34}})
+            drawCoin(canvas, Rect::around(at, 46, 46), kGold);
         sparkle(canvas, {78, 18}, 12);
     });
     ui(catalogue, "gachagod.png", {110, 110}, [](Canvas& canvas) {

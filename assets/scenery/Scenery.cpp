@@ -85,7 +85,8 @@ void login(Canvas& canvas) {
         canvas.blended(Blend::Add, [&] { glow(canvas, {x, 652}, 70, rgb(0xffa040, 0.6)); });
         canvas.fill(ellipse(Rect::around({x, 652}, 22, 28)), vertical({0, 638, 1, 28}, rgb(0xffd080), rgb(0xd04010)));
     }
-    canvas.fill(polygon({{290, 720}, {350, 720}, {560, 960}, {80, 960}}), vertical({0, 720, 1, 240}, rgb(0x3a3040, 0.8), rgb(0x0a0a12, 0.9)));
+    canvas.fill(polygon({{290, 720}, {350, 720}, {560, 960}, {80, 960}}),
+                vertical({0, 720, 1, 240}, rgb(0x3a3040, 0.8), rgb(0x0a0a12, 0.9)));
     pines(canvas, 960, 260, 3, rgb(0x03040a), 22);
     vignette(canvas, 0.6);
 }
