@@ -1,4 +1,4 @@
-// The arena: rivals, computed fights, ranks, the merit shop and the rank prizes.
+// The arena: rivals, computed fights and ranks.
 #include "localserver/Account.h"
 #include "localserver/ArenaFight.h"
 #include "localserver/Call.h"
@@ -31,30 +31,6 @@ constexpr int kLossScore = 2;
 constexpr int kLossMerit = 3;
 constexpr const char* kRivalType = "normal";
 
-enum PrizeType { kCardPrize = 1, kGoldPrize = 2, kCoinPrize = 3 };
-
-struct Prize {
-    int id;
-    int type;
-    int cost; // merit for a shop entry, arena score for a rank prize
-    int card;
-    int count;
-    const char* desc;
-};
-
-constexpr std::array kShop{
-    Prize{1, kCardPrize, 30, 65, 1, "Fire Jade, for evolving"},
-    Prize{2, kCardPrize, 60, 78, 1, "Steel Sword, for skills"},
-    Prize{3, kGoldPrize, 20, 0, 5000, "5000 gold"},
-    Prize{4, kCoinPrize, 100, 0, 10, "10 coins"},
-};
-
-constexpr std::array kRankPrizes{
-    Prize{1, kGoldPrize, 1000, 0, 10000, "Reach 1000 points"},
-    Prize{2, kCardPrize, 1200, 75, 1, "Reach 1200 points"},
-    Prize{3, kCoinPrize, 1500, 0, 30, "Reach 1500 points"},
-};
-
 std::tm localDate(std::int64_t now) {
     const std::time_t time = now;
     std::tm date{};
@@ -65,12 +41,6 @@ std::tm localDate(std::int64_t now) {
 bool inMaintenance(std::int64_t now) {
     const std::tm date = localDate(now);
     return date.tm_wday == kMonday && date.tm_hour == kMaintenanceHour;
-}
-
-void checkOpen(Call& call) {
-    if (inMaintenance(call.now)) {
-        refuse(kRcMaintenance, "The arena is closed for maintenance until 11:00.");
-    }
 }
 
 // Seconds until the season ends, at the start of the next maintenance.
@@ -162,12 +132,12 @@ void putRivals(Call& call) {
 }
 
 void getNormalEnemy(Call& call) {
-    checkOpen(call);
+    checkArenaOpen(call);
     putRivals(call);
 }
 
 void refreshNormalEnemy(Call& call) {
-    checkOpen(call);
+    checkArenaOpen(call);
     account::spendCoins(call.me(), kRefreshPrice);
     drawRivals(call);
     putRivals(call);
@@ -180,7 +150,7 @@ void refreshNormalTimes(Call& call) {
 }
 
 void attack(Call& call) {
-    checkOpen(call);
+    checkArenaOpen(call);
     freshDay(call);
     Player& me = call.me();
     const std::vector<std::int64_t> offered = rivals(me);
@@ -223,105 +193,21 @@ void normalRank(Call& call) {
     }
 }
 
-Json::Value prizeEntry(const Prize& prize) {
-    Json::Value entry;
-    entry["id"] = prize.id;
-    entry["type"] = prize.type;
-    entry["cost"] = prize.cost;
-    entry["card"] = cardKey(prize.card);
-    entry["num"] = prize.count;
-    entry["desc"] = prize.desc;
-    return entry;
-}
-
-void givePrize(Call& call, const Prize& prize) {
-    switch (prize.type) {
-    case kCardPrize:
-        for (int copy = 0; copy < prize.count; ++copy) {
-            cards::add(call.db, call.me().uid, prize.card, 1, call.now);
-        }
-        break;
-    case kGoldPrize:
-        call.me().gold += prize.count;
-        break;
-    default:
-        call.me().coins += prize.count;
-        break;
-    }
-}
-
-void benefitShop(Call& call) {
-    Json::Value& list = call.reply["bonusList"] = Json::Value(Json::arrayValue);
-    for (const Prize& prize : kShop) {
-        list.append(prizeEntry(prize));
-    }
-}
-
-void benefitExchange(Call& call) {
-    for (const Prize& prize : kShop) {
-        if (prize.id == call.form.number("exchgId") && prize.type == call.form.number("exchgType")) {
-            if (call.me().benefit < prize.cost) {
-                refuse(kRcTooLittle, "Not enough merit.");
-            }
-            call.me().benefit -= prize.cost;
-            givePrize(call, prize);
-            call.reply["succ"] = 1;
-            call.reply["benefit"] = call.me().benefit;
-            return;
-        }
-    }
-    refuse(kRcBadInput, "There is no such exchange.");
-}
-
-std::string prizeClaim(const Prize& prize) {
-    return "rank:" + std::to_string(prize.id);
-}
-
-void rankBonusInfo(Call& call) {
-    checkOpen(call);
-    Json::Value& list = call.reply["bonusList"] = Json::Value(Json::arrayValue);
-    for (const Prize& prize : kRankPrizes) {
-        Json::Value entry = prizeEntry(prize);
-        entry["rankType"] = 1;
-        entry["rank"] = std::to_string(prize.cost);
-        entry["prizeDesc"] = prize.type == kCardPrize
-                                 ? Content::get().card(prize.card)->name
-                                 : std::to_string(prize.count) + (prize.type == kGoldPrize ? " gold" : " coins");
-        entry["enable"] = call.me().arenaScore >= prize.cost ? 1 : 0;
-        entry["isGet"] = rewards::claimed(call, prizeClaim(prize)) ? 1 : 0;
-        list.append(entry);
-    }
-}
-
-void getRankBonus(Call& call) {
-    checkOpen(call);
-    for (const Prize& prize : kRankPrizes) {
-        if (prize.id == call.form.number("bonusId")) {
-            if (call.me().arenaScore < prize.cost) {
-                refuse(kRcLocked, "That prize is still ahead of you.");
-            }
-            rewards::claimOnce(call, prizeClaim(prize), kRcClaimed);
-            givePrize(call, prize);
-            call.reply["succ"] = 1;
-            return;
-        }
-    }
-    refuse(kRcBadInput, "There is no such prize.");
-}
-
 constexpr std::array kMethods{
     Method{"Arena.getNormalEnemy", getNormalEnemy},
     Method{"Arena.refreshNormalEnemy", refreshNormalEnemy},
     Method{"Arena.refreshNormalTimes", refreshNormalTimes},
     Method{"Arena.attack", attack},
     Method{"Arena.getNormalRank", normalRank},
-    Method{"Arena.getBenefitExchg", benefitShop},
-    Method{"Arena.benefitExchg", benefitExchange},
-    Method{"Arena.rankBonusInfo", rankBonusInfo},
-    Method{"Arena.getRankBonus", getRankBonus},
 };
 
 } // namespace
+
+void checkArenaOpen(Call& call) {
+    if (inMaintenance(call.now)) {
+        refuse(kRcMaintenance, "The arena is closed for maintenance until 11:00.");
+    }
+}
 
 std::span<const Method> arenaMethods() {
     return kMethods;

@@ -6,9 +6,9 @@ namespace localserver {
 
 const Method* findMethod(std::string_view name) {
     using Family = std::span<const Method> (*)();
-    static constexpr std::array<Family, 10> kFamilies{
-        sessionMethods, cardMethods, drawMethods,    battleMethods,   friendMethods,
-        arenaMethods,   shopMethods, paymentMethods, activityMethods, tutorialMethods,
+    static constexpr std::array<Family, 11> kFamilies{
+        sessionMethods,    cardMethods, drawMethods,    battleMethods,   friendMethods,   arenaMethods,
+        arenaPrizeMethods, shopMethods, paymentMethods, activityMethods, tutorialMethods,
     };
     for (const Family family : kFamilies) {
         for (const Method& method : family()) {

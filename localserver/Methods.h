@@ -21,6 +21,7 @@ std::span<const Method> drawMethods();
 std::span<const Method> battleMethods();
 std::span<const Method> friendMethods();
 std::span<const Method> arenaMethods();
+std::span<const Method> arenaPrizeMethods();
 std::span<const Method> shopMethods();
 std::span<const Method> paymentMethods();
 std::span<const Method> activityMethods();
