@@ -136,14 +136,14 @@ void Audio::preloadEffect(const std::string& name) {
         m_device->effect(name);
 }
 
-void Audio::playEffect(const std::string& name) {
+void Audio::playEffect(const std::string& name, bool loop) {
     if (!exists(name))
         return;
     if (m_played.size() == kPlayedEffectsKept)
         m_played.erase(m_played.begin());
     m_played.push_back(name);
     if (Mix_Chunk* effect = m_device ? m_device->effect(name) : nullptr)
-        Mix_PlayChannel(-1, effect, 0);
+        Mix_PlayChannel(-1, effect, loop ? -1 : 0);
 }
 
 void Audio::stopAllEffects() {

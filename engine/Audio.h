@@ -24,7 +24,8 @@ public:
     void setMusicVolume(float volume);
 
     void preloadEffect(const std::string& name);
-    void playEffect(const std::string& name);
+    /// A looping effect plays until `stopAllEffects`.
+    void playEffect(const std::string& name, bool loop = false);
     void stopAllEffects();
     /// 0 to 1.
     void setEffectsVolume(float volume);

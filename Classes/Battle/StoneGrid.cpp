@@ -311,5 +311,5 @@ void StoneGrid::ignitFreeMode(float seconds) {
         clock->runAction(act::repeatForever(act::animate(std::move(frames), perFrame)));
     }
     if (battle().soundOn())
-        audio().playEffect("clock.wav");
+        audio().playEffect("clock.wav", true);
 }
