@@ -185,6 +185,11 @@ std::vector<Expected> catalogue() {
         {"second login reward", [](GameData& g) { g.getLoginReward2(); },
          "/Web/Api/api.php?method=Activity.getLoginReward", "uid=77&session=S1&type=2&"},
         {"login notices", [](GameData& g) { g.noticeRequest(); }, "/Web/Api/api.php?method=Activity.getLoginNotice", kPlain},
+        // From here on the requests that name a language name the other one.
+        {"language version in the other language", [](GameData& g) { g.setlang(); g.reqLanVersion(); },
+         "/Web/Api/api.php?method=Config.langVer", "version=2.00&lang=tw&"},
+        {"login in the other language", [](GameData& g) { g.loginRequest(); }, "/Web/Api/api.php?method=Scene.init",
+         "loginName=N1&session=S1&lang=tw&version=2.00&"},
     };
     // clang-format on
 }
