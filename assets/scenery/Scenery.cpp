@@ -167,8 +167,12 @@ void field(Canvas& canvas, int number) {
         sky(canvas, rgb(0x5a8ad0), rgb(0xe8f0e0), 200);
         ridge(canvas, 200, 80, 3, rgb(0x90a8b0), 61);
         mist(canvas, 205, 30, rgb(0xf0f4e8, 0.6));
-        ridge(canvas, 250, 50, 5, rgb(0x6a9a4a), 62);
-        canvas.fill(rectangle({0, 250, box.w, 90}), vertical({0, 250, 1, 90}, rgb(0x7ab050), rgb(0x3a6a28)));
+        ridge(canvas, 230, 60, 4, rgb(0x88aa70), 60);
+        for (int i = 0; i < 9; ++i)
+            pennant(canvas, {30.0 + i * 56, 232.0 + (i % 2) * 4}, 26, i % 3 ? rgb(0xa02020) : rgb(0x2050a0), 1.5);
+        ridge(canvas, 262, 50, 5, rgb(0x6a9a4a), 62);
+        canvas.fill(rectangle({0, 262, box.w, 78}), vertical({0, 262, 1, 78}, rgb(0x7ab050), rgb(0x3a6a28)));
+        canvas.grain(rectangle({0, 262, box.w, 78}), rgb(0x2a4a18, 0.3), {40, 6}, 63);
         break;
     case 2: // forest
         sky(canvas, rgb(0x3a6a58), rgb(0xc8e0b0), 210);
@@ -183,19 +187,29 @@ void field(Canvas& canvas, int number) {
         ridge(canvas, 190, 90, 3, rgb(0x8aa0b8), 66);
         mist(canvas, 195, 34, rgb(0xf8f0e0, 0.6));
         canvas.fill(rectangle({0, 196, box.w, 144}), vertical({0, 196, 1, 144}, rgb(0x7ab0d0), rgb(0x1a4a70)));
-        ripples(canvas, 200, 340, rgb(0xffffff, 0.45), 67);
+        pines(canvas, 200, 30, 16, rgb(0x4a6a5a), 73);
+        ripples(canvas, 204, 340, rgb(0xffffff, 0.45), 67);
+        // A war junk with its sail set, mid river.
+        canvas.fill(svg("M300 262 H400 L388 276 H312Z"), rgb(0x3a2418));
+        canvas.fill(svg("M346 262 V204 C366 214 374 236 372 258Z"), rgb(0xc8a070));
+        canvas.stroke(line({346, 200}, {346, 264}), rgb(0x2a1a10), 2);
         break;
     case 4: // fortress
         sky(canvas, rgb(0x7a6a8a), rgb(0xf0c890), 220);
         ridge(canvas, 200, 80, 3, rgb(0x9a8a90), 68);
         fortress(canvas, 253, 250, 400, rgb(0x4a3a40));
+        for (int i = 0; i < 6; ++i)
+            pennant(canvas, {70.0 + i * 74, 196}, 36, rgb(0xb02020), 2);
         canvas.fill(rectangle({0, 250, box.w, 90}), vertical({0, 250, 1, 90}, rgb(0x9a7a50), rgb(0x4a3420)));
+        canvas.fill(polygon({{240, 250}, {266, 250}, {330, 340}, {176, 340}}), rgb(0xb09060, 0.6));
         break;
     case 5: // burning camp
         sky(canvas, rgb(0x1a0404), rgb(0xc0401a), 230);
         ridge(canvas, 220, 70, 3, rgb(0x3a1008), 69);
         for (int i = 0; i < 4; ++i)
             tent(canvas, {60.0 + i * 130, 270}, 110, rgb(0x5a2a18), rgb(0x8a1010));
+        for (int i = 0; i < 4; ++i)
+            canvas.soft(ellipse({20.0 + i * 130, 40, 80, 200}), rgb(0x1a0a08, 0.55), 24);
         for (int i = 0; i < 5; ++i)
             flames(canvas, {40.0 + i * 110, 280}, 70, 70 + i);
         canvas.fill(rectangle({0, 280, box.w, 60}), vertical({0, 280, 1, 60}, rgb(0x3a1a0a), rgb(0x140804)));
@@ -208,6 +222,10 @@ void field(Canvas& canvas, int number) {
         canvas.fill(circle({380, 80}, 26), rgb(0xf0f4ff));
         ridge(canvas, 230, 90, 3, rgb(0x1a2440), 71);
         pines(canvas, 290, 100, 9, rgb(0x080c18), 72);
+        for (int i = 0; i < 20; ++i)
+            canvas.blended(Blend::Add, [&] {
+                glow(canvas, {hashed(i, 10, 9) * box.w, 240 + hashed(i, 11, 9) * 90}, 5, rgb(0xd0ff80, 0.7));
+            });
         canvas.fill(rectangle({0, 286, box.w, 54}), rgb(0x080c18));
         break;
     }
