@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Arena/CArenaLayer.h"
+#include "Other/SettingLayer.h"
+
 #include "Common/CUiLayerBase.h"
 
 #include <string>
@@ -35,15 +38,10 @@ private:
     int m_requests = 0;
 };
 
-/// The dungeon tab.
-class ArenaScreen : public StandInScreen {
+/// The dungeon tab; the pause menu of its battles opens the settings panel of the other tab.
+class ArenaScreen : public CArenaLayer {
 public:
-    ArenaScreen() : StandInScreen("title_zhanchang") {}
-    bool getIsJustLeaveFight() const { return m_justLeft; }
-    void setIsJustLeaveFight(bool justLeft) { m_justLeft = justLeft; }
-
-private:
-    bool m_justLeft = false;
+    ArenaScreen() { SettingLayer::provideForPauseMenu(); }
 };
 
 /// The generals tab.

@@ -1,0 +1,272 @@
+// A run: the enter request, the battle, the end request, the result screen and the befriend pop-up, and the
+// requests of the screen with what each outcome leads to.
+#include "Arena/AddFriend.h"
+#include "Arena/CArenaLayer.h"
+#include "Arena/CashInLayer.h"
+
+#include "Battle/FightMngr.h"
+
+#include "Common/Layout.h"
+#include "Common/Motion.h"
+#include "Common/SceneHost.h"
+#include "Common/ZVUtil.h"
+
+#include "Data/CGameData.h"
+#include "Data/Interrupt.h"
+
+#include "engine/Action.h"
+#include "engine/Pictures.h"
+
+namespace act = engine::act;
+
+namespace {
+constexpr const char* kBattleSheet = "fightAni.plist";
+constexpr int kNormalMusic = 0;
+constexpr int kBattleMusic = 1;
+/// The tutorial's first part, whose battles end without the befriend pop-up.
+constexpr int kLastDrillStep = 2;
+
+/// The player as the battle began, which the result screen compares with the player after it.
+CUserInfo& fightUserInfo() {
+    static CUserInfo player;
+    return player;
+}
+} // namespace
+
+void CArenaLayer::reqEnterArena() {
+    CGameData& store = *CGameData::Inst();
+    Interrupt::inst()->isInterruot(true);
+    store.setBeforeFightUserInfo(store.getUsrInfo().value_or(CUserInfo{}));
+    if (store.isNewbie()) {
+        enterArena();
+        return;
+    }
+    const std::vector<CFriendHelpInfo> helpers = store.getFriendHelpArr(false);
+    if (m_iHelperIndex < 0 || m_iHelperIndex >= static_cast<int>(helpers.size())) {
+        backToRoomGridWithPanels();
+        return;
+    }
+    store.setSelectedHelper(m_iHelperIndex);
+    Interrupt::inst()->setGBimage(m_iBgImage);
+    Interrupt::inst()->setPostBody(m_szDgType, std::to_string(m_iFloorId), std::to_string(m_iRoomId),
+                                   helpers[static_cast<std::size_t>(m_iHelperIndex)]);
+    startRequest(enArenaReqType_Enter);
+}
+
+void CArenaLayer::enterArena() {
+    CGameData& store = *CGameData::Inst();
+    SceneHost& host = SceneHost::current();
+    store.setIsFighting(true);
+    host.showBottomPanel(false);
+    host.showUsrInfPanel(false);
+    host.updateUsrInf();
+    engine::pictures().addSheet(kBattleSheet);
+    m_pFight->setPosition({0, 0});
+    fightUserInfo() = store.getUsrInfo().value_or(CUserInfo{});
+    m_pFight->startNewFight(m_iBgImage);
+    host.switchBgMusic(kBattleMusic);
+    store.setNeedToReqHelper(true);
+}
+
+void CArenaLayer::cbFight(const CFightRet& result) {
+    CGameData& store = *CGameData::Inst();
+    SceneHost& host = SceneHost::current();
+    store.setIsFighting(false);
+    if (result.m_bWin) {
+        // A retry sends what the first attempt sent.
+        m_endFloor = std::to_string(m_iFloorId);
+        m_endRoom = std::to_string(m_iRoomId);
+        m_newbieWinStep = store.getNewbieStep();
+        startRequest(store.isNewbie() ? enArenaReqType_NewbieWin : enArenaReqType_End);
+    } else {
+        Interrupt::inst()->isInterruot(false);
+        enter();
+        host.showBottomPanel(true);
+        host.showUsrInfPanel(true);
+    }
+    m_pFight->setPosition(kParkedPos);
+    host.switchBgMusic(kNormalMusic);
+    engine::pictures().removeSheet(kBattleSheet);
+    engine::pictures().dropUnused();
+}
+
+void CArenaLayer::afterAllCards() {
+    SceneHost::current().showUsrInfPanel(true);
+    SceneHost::current().showBottomPanel(false);
+    showCashinLayer();
+}
+
+void CArenaLayer::showCashinLayer() {
+    CGameData& store = *CGameData::Inst();
+    std::string floorName = localized("arenaTip3");
+    std::string roomName;
+    if (!store.isNewbie() && m_preLayer == enArenaLayer_NmlRooms) {
+        const std::vector<CNmlDgInfo> floors = store.getNmlDgInfo();
+        if (m_iFloorId >= 1 && m_iFloorId <= static_cast<int>(floors.size())) {
+            const CNmlDgInfo& floor = floors[static_cast<std::size_t>(m_iFloorId - 1)];
+            floorName = floor.name;
+            if (m_iRoomId >= 1 && m_iRoomId <= static_cast<int>(floor.rooms.size()))
+                roomName = floor.rooms[static_cast<std::size_t>(m_iRoomId - 1)].name;
+        }
+    } else if (!store.isNewbie() && m_preLayer == enArenaLayer_SpecialRooms) {
+        // A floor whose window closed during the run is named as it was chosen.
+        floorName = m_chosenSpecial.name;
+        roomName = m_chosenSpecial.roomName;
+    }
+    m_pCashIn->show(floorName, roomName, m_pFight->getCoin(), m_pFight->getExp(), &fightUserInfo());
+}
+
+void CArenaLayer::cbCashin() {
+    CGameData& store = *CGameData::Inst();
+    if (store.isNewbie() && store.getNewbieStep() <= kLastDrillStep) {
+        cbNewbiefloor();
+        return;
+    }
+    m_isJustLeaveFight = true;
+    m_pAddFriend->show();
+    m_pAddFriend->setPosition(kDesignCentre);
+    m_pAddFriend->setScale(0);
+    m_pAddFriend->runAction(act::elasticOut(act::scaleTo(kSlideSeconds, 1), kSlidePeriod));
+}
+
+void CArenaLayer::cbNewbiefloor() {
+    SceneHost::current().enableBottomPanel(false);
+    enter();
+}
+
+void CArenaLayer::cbAddFriend(const AddFriendRet& answer) {
+    m_pAddFriend->hide();
+    m_pAddFriend->setPosition(kParkedPos);
+    m_isJustLeaveFight = false;
+    if (!answer.fid.empty()) {
+        startRequest(enArenaReqType_Befriend);
+        return;
+    }
+    befriendDone();
+}
+
+void CArenaLayer::befriendDone() {
+    SceneHost& host = SceneHost::current();
+    host.showBottomPanel(true);
+    if (CGameData::Inst()->isNewbie()) {
+        innerExit();
+        host.newbieFightEnd();
+        host.enableBottomPanel(false);
+    } else {
+        enter();
+    }
+}
+
+void CArenaLayer::backToRoomGrid() {
+    if (m_curLayer == enArenaLayer_NmlRooms || m_preLayer == enArenaLayer_NmlRooms)
+        enterNmlFloor();
+    else if (m_curLayer == enArenaLayer_SpecialRooms || m_preLayer == enArenaLayer_SpecialRooms)
+        enterSpecialFloor();
+}
+
+void CArenaLayer::backToRoomGridWithPanels() {
+    backToRoomGrid();
+    SceneHost::current().showUsrInfPanel(true);
+    SceneHost::current().showBottomPanel(true);
+}
+
+void CArenaLayer::startRequest(int type) {
+    m_curReqType = type;
+    m_poller.run({
+        .send = [this, type] { return send(type); },
+        .onSuccess = [this, type] { onSuccess(type); },
+        .onCancel = [this, type] { onCancel(type); },
+    });
+}
+
+bool CArenaLayer::send(int type) {
+    CGameData& store = *CGameData::Inst();
+    switch (type) {
+    case enArenaReqType_Helpers:
+        return store.frdRequest();
+    case enArenaReqType_Enter: {
+        const std::optional<CFriendHelpInfo> helper = store.getSelectedHelperInfo();
+        const CFriendHelpInfo chosen = helper.value_or(CFriendHelpInfo{});
+        return store.enterDgRequest(m_szDgType, std::to_string(m_iFloorId), std::to_string(m_iRoomId), chosen.fid,
+                                    chosen.type);
+    }
+    case enArenaReqType_End:
+        return store.dgEndRequest(m_szDgType, m_endFloor, m_endRoom);
+    case enArenaReqType_AllCards:
+        return store.allCardRequest();
+    case enArenaReqType_Befriend: {
+        const std::string fid = store.getSelectedHelperInfo().value_or(CFriendHelpInfo{}).fid;
+        // The invitation answers whether it succeeded; only a refusal to send leaves the request in flight.
+        return store.addFriendRequest(fid) || store.getReqStat() != kReqStatRequesting;
+    }
+    case enArenaReqType_Stamina:
+        return store.recoverStaminaRequest();
+    case enArenaReqType_NewbieFloor:
+        return store.newbieRequest(0, kLastDrillStep);
+    case enArenaReqType_NewbieWin:
+        return store.newbieRequest(0, m_newbieWinStep);
+    default:
+        return false;
+    }
+}
+
+void CArenaLayer::onSuccess(int type) {
+    CGameData& store = *CGameData::Inst();
+    if (!store.isNewbie())
+        SceneHost::current().enableBottomPanel(true);
+    switch (type) {
+    case enArenaReqType_Helpers:
+    case enArenaReqType_NewbieFloor:
+        enterHelperList();
+        store.setNeedToReqHelper(false);
+        return;
+    case enArenaReqType_Enter:
+        enterArena();
+        return;
+    case enArenaReqType_End:
+        startRequest(enArenaReqType_AllCards);
+        return;
+    case enArenaReqType_AllCards:
+    case enArenaReqType_NewbieWin:
+        Interrupt::inst()->isInterruot(false);
+        afterAllCards();
+        return;
+    case enArenaReqType_Befriend:
+        befriendDone();
+        return;
+    case enArenaReqType_Stamina:
+        SceneHost::current().updateUsrInf();
+        // Reading the player takes the refilled stamina over as the one counted on the device.
+        store.getUsrInfo();
+        tryRoomAgain();
+        return;
+    default:
+        return;
+    }
+}
+
+void CArenaLayer::onCancel(int type) {
+    switch (type) {
+    case enArenaReqType_Helpers:
+    case enArenaReqType_Enter:
+    case enArenaReqType_End:
+    case enArenaReqType_Stamina:
+        backToRoomGridWithPanels();
+        break;
+    case enArenaReqType_AllCards:
+        afterAllCards();
+        break;
+    case enArenaReqType_Befriend:
+        enter();
+        SceneHost::current().showBottomPanel(true);
+        break;
+    case enArenaReqType_NewbieFloor:
+    case enArenaReqType_NewbieWin:
+        enterNmlList();
+        break;
+    default:
+        break;
+    }
+    if (!CGameData::Inst()->isNewbie())
+        SceneHost::current().enableBottomPanel(true);
+}
