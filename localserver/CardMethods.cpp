@@ -38,9 +38,6 @@ void formatTeam(Call& call) {
     const std::vector<OwnedCard> team = cards::owned(call.db, call.me().uid, named);
     int cost = 0;
     for (const OwnedCard& card : team) {
-        if (!card.kind().isFighter()) {
-            refuse(kRcBadInput, "Only generals can fight.");
-        }
         cost += card.kind().cost;
     }
     if (cost > account::costLimit(call.me())) {
