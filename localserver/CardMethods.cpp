@@ -47,10 +47,8 @@ void formatTeam(Call& call) {
 }
 
 void reinforce(Call& call) {
+    // A card at its highest level may still be fed, as the screen allows; its exp stops at the top.
     OwnedCard base = baseCard(call);
-    if (base.level >= base.kind().maxLevel) {
-        refuse(kRcBadInput, "That card is at its highest level.");
-    }
     const std::vector<OwnedCard> materials = cardrules::materials(call, "cards");
     call.reply["success_type"] = cardrules::powerUp(call, base, materials, false);
 }
