@@ -98,6 +98,23 @@ TEST_F(PlayTest, TenDrawsGiveTenCards) {
     EXPECT_EQ(number(ten["user_info"], "coin"), number(before, "coin") - 10 * Content::get().common().drawCoins);
 }
 
+TEST_F(PlayTest, StaminaComesBackAPointEveryFewMinutes) {
+    GameClient mia = graduate("mia");
+    const int most = mia.userInfo()["max_stamina"].asInt();
+    const int pointSeconds = Content::get().common().staminaMinutes * 60;
+    const Json::Value entered = mia.call("Battle.getMonster", {{"floor", "1"}, {"room", "1"}, {"type", "normal"}});
+    ASSERT_EQ(entered["rc"].asInt(), 0);
+    const int spent = most - entered["user_info"]["stamina"].asInt();
+    ASSERT_GT(spent, 1);
+    EXPECT_EQ(number(entered["user_info"], "stamina_upd_time"), kStart + pointSeconds);
+    advance(pointSeconds - 1);
+    EXPECT_EQ(mia.userInfo()["stamina"].asInt(), most - spent);
+    advance(1);
+    EXPECT_EQ(mia.userInfo()["stamina"].asInt(), most - spent + 1);
+    advance(static_cast<std::int64_t>(pointSeconds) * 100);
+    EXPECT_EQ(mia.userInfo()["stamina"].asInt(), most);
+}
+
 TEST_F(PlayTest, RealPlayersBecomeFriendsByRequest) {
     GameClient kim = graduate("kim");
     GameClient lee = graduate("lee");
