@@ -34,7 +34,8 @@ protected:
                       window(kNow - 100, end) + ",\"number\":\"" + effect + "\"}," + rooms(5, 5) + "}";
         }
         configure(R"({"rc":0,"dungeon":{"normal":{)" + normal + R"(},
-            "effect":{"up":{"name":"Up","type":{"stamina":1.5}},"down":{"name":"Down","type":{"stamina":0.5}}},
+            "effect":{"up":{"name":"Up","type":{"stamina":1.5}},"down":{"name":"Down","type":{"stamina":0.5}},
+                      "huge":{"type":{"stamina":1e300}}},
             "special":{"2":{"name":"s2",)" +
                   window(kNow - 100, kNow + 100) + "," + rooms(2, 4) + R"(},
                        "10":{"name":"s10",)" +
@@ -42,7 +43,8 @@ protected:
                        "5":{"name":"s5",)" +
                   window(kNow - 100, kNow - 50) + "," + rooms(1, 4) + R"(}},
             "weekly":{"1":{"name":"w1",)" +
-                  window(kNow - 100, kNow - 50) + R"(,"effect":{"number":"down"},)" + rooms(1, 5) + R"(}}},
+                  window(kNow - 100, kNow - 50) + R"(,"effect":{"number":"down"},)" + rooms(1, 5) +
+                  R"(},"2":{"effect":{"number":"huge"},)" + rooms(1, 5) + R"(}}},
             "monster":{"m1":{"attack":70000,"attack_turn":2,"hp":500,"cid":"8_card"}},
             "card":{"8_card":{"ctype":"4"}}})");
         login(R"({"rc":0,"server_now":1700000000,
@@ -83,7 +85,7 @@ TEST_F(DungeonStoreTest, ListsOpenSpecialFloorsThenEveryWeeklyFloor) {
     answer("Battle.getDungeonInfo", R"({"rc":0,"user_dungeon_info":{"special":{"2":{"status":2,"rooms":{"1":2}}}}})",
            [&] { store.reqRoomInfo(); });
     std::vector<CSpecialDgInfo> floors = store.getSpecialDgInfo();
-    ASSERT_EQ(floors.size(), 3u);
+    ASSERT_EQ(floors.size(), 4u);
     EXPECT_EQ(floors[0].floorId, 10); // keys in byte order
     EXPECT_EQ(floors[0].diamondNum, 2);
     EXPECT_EQ(floors[0].diamondType[1], 3);
@@ -95,6 +97,7 @@ TEST_F(DungeonStoreTest, ListsOpenSpecialFloorsThenEveryWeeklyFloor) {
     EXPECT_EQ(floors[2].kind, kFloorKindWeekly);
     EXPECT_EQ(floors[2].left, 0);
     EXPECT_EQ(floors[2].rooms[0].stamina, 3); // a weekly floor's event counts outside its window
+    EXPECT_EQ(floors[3].rooms[0].stamina, 65535);
     EXPECT_TRUE(store.getIsNewSpecialRoomExist());
 
     store.setServerNow(kNow + 50);

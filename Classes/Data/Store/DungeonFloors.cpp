@@ -32,7 +32,8 @@ bool isInside(int now, int start, int end) {
 std::uint16_t staminaWith(int stamina, std::optional<float> factor) {
     if (!factor)
         return static_cast<std::uint16_t>(stamina);
-    return static_cast<std::uint16_t>(static_cast<std::int64_t>(std::ceil(static_cast<float>(stamina) * *factor)));
+    // A factor from the server may be absurd; the cost then saturates before it keeps its 16 bits.
+    return static_cast<std::uint16_t>(engine::truncated(std::ceil(static_cast<float>(stamina) * *factor)));
 }
 
 std::optional<float> factorOf(JsonReader effect) {
@@ -88,7 +89,8 @@ std::vector<CNmlDgInfo> CGameData::getNmlDgInfo() {
         const JsonReader effect = config["effect"];
         floor.effectStart = engine::saturated(getEchoTime(effect["start_time"].asText()));
         floor.effectEnd = engine::saturated(getEchoTime(effect["end_time"].asText()));
-        floor.left = isInside(now, floor.effectStart, floor.effectEnd) ? floor.effectEnd - now : 0;
+        floor.left =
+            isInside(now, floor.effectStart, floor.effectEnd) ? engine::saturatedDifference(floor.effectEnd, now) : 0;
         const JsonReader event = effects[effect["number"].asView()];
         floor.effectName = event["name"].asText();
         floor.status = kDgStatusCleared;
@@ -140,7 +142,7 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
             // Special floors exist only inside their window; weekly ones are always listed.
             if (!open && kindNumber == kFloorKindSpecial)
                 continue;
-            floor.left = open ? floor.effectEnd - now : 0;
+            floor.left = open ? engine::saturatedDifference(floor.effectEnd, now) : 0;
 
             std::optional<float> factor;
             const JsonReader effect = config["effect"];
