@@ -1,6 +1,7 @@
 #include "localserver/Gateway.h"
 
 #include <md5.h>
+#include <sha2.h>
 
 #include <array>
 #include <cstdlib>
@@ -35,6 +36,12 @@ std::string signatureOf(const std::string& timestamp, const std::string& salt) {
     std::array<char, 33> digest{};
     MD5Data(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), digest.data());
     return std::string(digest.data(), kSignatureLength);
+}
+
+std::string sessionDigest(const std::string& token) {
+    std::array<char, SHA256_DIGEST_STRING_LENGTH> digest{};
+    SHA256Data(reinterpret_cast<const std::uint8_t*>(token.data()), token.size(), digest.data());
+    return digest.data();
 }
 
 Incoming readGameRequest(const std::string& query, const std::string& body, bool isGet, const std::string& salt) {

@@ -2,6 +2,7 @@
 
 #include "localserver/Account.h"
 #include "localserver/Cards.h"
+#include "localserver/Gateway.h"
 #include "localserver/JsonText.h"
 #include "localserver/Methods.h"
 #include "localserver/Npcs.h"
@@ -20,7 +21,7 @@ std::optional<std::int64_t> sessionOwner(Db& db, const std::string& token) {
         return std::nullopt;
     }
     Statement statement(db, "SELECT uid FROM sessions WHERE token = ?");
-    statement.bind(1, std::string_view(token));
+    statement.bind(1, std::string_view(sessionDigest(token)));
     if (!statement.step()) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "localserver/Content.h"
 #include "localserver/Db.h"
 #include "localserver/Dungeon.h"
+#include "localserver/Gateway.h"
 #include "localserver/Methods.h"
 #include "localserver/Rewards.h"
 #include "localserver/Veteran.h"
@@ -49,7 +50,7 @@ void getSession(Call& call) {
     }
     const std::string token = newToken(call.random);
     call.db.run("DELETE FROM sessions WHERE uid = ?", player->uid);
-    call.db.run("INSERT INTO sessions (token, uid) VALUES (?, ?)", std::string_view(token), player->uid);
+    call.db.run("INSERT INTO sessions (token, uid) VALUES (?, ?)", std::string_view(sessionDigest(token)), player->uid);
     call.reply["session"] = token;
     call.reply["loginName"] = player->login;
     call.reply["newbie"] = player->newbie != 0;
