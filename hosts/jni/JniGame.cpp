@@ -19,7 +19,6 @@
 #include "engine/Stage.h"
 
 #include <atomic>
-#include <csignal>
 #include <dlfcn.h>
 #include <filesystem>
 
@@ -83,13 +82,8 @@ std::unique_ptr<JniGame> JniGame::start(engine::Size surface, std::string& error
     started->m_surface = surface;
     started->m_parts = std::make_unique<Parts>();
     Parts& parts = *started->m_parts;
-    // The local server's HTTP library ignores SIGPIPE process-wide; the handler belongs to the Java VM, and every
-    // socket write of ours asks for no signal anyway.
-    struct sigaction javaPipeHandler {};
-    sigaction(SIGPIPE, nullptr, &javaPipeHandler);
     parts.server = hosts::connectServer(options, hosts::secretsFromEnvironment(),
                                         {.clock = [&parts] { return parts.clock.wallTime(); }}, error);
-    sigaction(SIGPIPE, &javaPipeHandler, nullptr);
     if (!parts.server)
         return nullptr;
     setServerSettings(parts.server->settings);

@@ -155,13 +155,15 @@ TEST_F(MainSceneTest, WarningAnswersLeadToTheirScreens) {
     EXPECT_EQ(main->currentScreen(), main->screen(enBottomTab_General));
     // A stand-in counts what the screen is asked to do.
     const auto* general = dynamic_cast<StandInScreen*>(main->screen(enBottomTab_General));
-    if (general)
+    if (general) {
         EXPECT_EQ(general->requests(), 1);
+    }
 
     main->showFoodUpThreeStars();
     main->dl2CallBack({.ok = true, .choice = Dialog2::kOkChoice});
-    if (general)
+    if (general) {
         EXPECT_EQ(general->requests(), 2);
+    }
     EXPECT_FALSE(main->warningDialog(3));
 }
 

@@ -52,6 +52,8 @@ TEST_F(NoticeAndTickerTest, TheBoardClosesTheWebViewWhenItGoes) {
 TEST_F(NoticeAndTickerTest, AnnouncementsAreFetchedTenSecondsAfterLoginAndScrollOneByOne) {
     server.on("Card.noticeMsg", R"({"rc":0,"msgList":[{"cardId":"12_card","nickName":"Zhao"},)"
                                 R"({"cardId":"13_card","nickName":"Qian"}]})");
+    // The server's clock decides when announcements are due.
+    server.on("Scene.init", R"({"rc":0,"server_now":1800000000})");
     auto main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
     CGameData::Inst()->requestIndex();
     main->loginFinished();
