@@ -157,4 +157,13 @@ TEST(Pictures, TheSixStonesFitTheirCellAndDifferInOutline) {
             EXPECT_GT(difference(*stones[a], *stones[b]), 0.08) << "stones " << a << " and " << b;
 }
 
+TEST(Pictures, TheWholeSetStaysUnderFortyMegabytesFontsAside) {
+    constexpr std::uintmax_t kLimit = 40u << 20;
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::directory_iterator(assets::folder()))
+        if (entry.path().extension() != ".ttf")
+            total += entry.file_size();
+    EXPECT_LT(total, kLimit);
+}
+
 } // namespace
