@@ -3,6 +3,8 @@
 #include "Data/CGameData.h"
 #include "Data/Store/StoreState.h"
 
+#include "engine/Numeric.h"
+
 #include <algorithm>
 
 namespace {
@@ -79,7 +81,8 @@ void fillOwnedCard(CUserCardInfo& card, JsonReader entry, const CardKind& kind) 
     card.sk_lv = entry["sk_lv"].asInt();
     card.upd_time = entry["upd_time"].asInt();
     fillStats(card, kind, card.lv);
-    card.sell_gold = kind.sellGold + kSellGoldPerLevel * (card.lv - 1);
+    card.sell_gold = engine::saturatedSum(
+        kind.sellGold, engine::saturatedProduct(kSellGoldPerLevel, engine::saturatedDifference(card.lv, 1)));
 }
 
 void fillLeaderCard(CUserCardInfo& card, int cid, JsonReader kind, int level, int skillLevel) {

@@ -1,5 +1,6 @@
 #include "Data/Store/StoreState.h"
 
+#include "engine/Numeric.h"
 #include "engine/Text.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ CardTeam CGameData::getTeamInfo() {
 
 int CGameData::getTeamCost() {
     const CardTeam team = getTeamInfo();
-    return std::accumulate(team.begin(), team.end(), 0, [](int sum, const TeamSlot& slot) { return sum + slot.cost; });
+    return std::accumulate(team.begin(), team.end(), 0,
+                           [](int sum, const TeamSlot& slot) { return engine::saturatedSum(sum, slot.cost); });
 }
 
 void CGameData::setTeamInfo(int slot, const std::string& ucid) {
