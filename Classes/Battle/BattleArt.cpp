@@ -31,22 +31,26 @@ std::string nameOf(const char* pattern, int number) {
 
 } // namespace
 
+Picture battlePicture(const std::string& name) {
+    return pictures().hasFrame(name) ? pictures().frame(name) : pictures().file(name);
+}
+
 Ref<Sprite> battleSprite(const std::string& name) {
-    return pictures().hasFrame(name) ? Sprite::fromFrame(name) : Sprite::fromFile(name);
+    return make<Sprite>(battlePicture(name));
 }
 
 std::vector<Picture> numberedFrames(const char* pattern, int first, int last) {
     std::vector<Picture> frames;
     for (int n = first; n <= last && pictures().hasFrame(nameOf(pattern, n)); ++n)
-        frames.push_back(pictures().frame(nameOf(pattern, n)));
+        frames.push_back(battlePicture(nameOf(pattern, n)));
     return frames;
 }
 
 std::vector<Picture> framesThenBlank(const char* pattern, int first, int last) {
     std::vector<Picture> frames;
     for (int n = first; n <= last; ++n)
-        frames.push_back(pictures().frame(nameOf(pattern, n)));
-    frames.push_back(pictures().frame("blank.png"));
+        frames.push_back(battlePicture(nameOf(pattern, n)));
+    frames.push_back(battlePicture("blank.png"));
     return frames;
 }
 

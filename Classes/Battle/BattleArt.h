@@ -12,7 +12,9 @@
 /// Throw-away nodes that the manager and the player's side sweep away: shots, banners.
 inline constexpr int kGarbageTag = 204;
 
-/// A sprite of a sheet frame when one has the name, else of the picture file.
+/// A sheet frame when one has the name, else the picture file.
+engine::Picture battlePicture(const std::string& name);
+/// A sprite of `battlePicture`.
 engine::Ref<engine::Sprite> battleSprite(const std::string& name);
 
 /// The frames `pattern` % n for n from `first` up to the first one missing, at most `last`.

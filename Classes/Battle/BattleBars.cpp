@@ -31,8 +31,8 @@ Ref<NumberLabel> hpLabel(const char* font, const std::string& text) {
 
 CMonsterBlood::CMonsterBlood(Vec2 picturePos, Size pictureSize, int element, int star) {
     const int width = static_cast<int>(pictureSize.width);
-    const float wide = pictures().frame("monsterblood15.png").size().width;
-    const float middle = pictures().frame("monsterblood8.png").size().width;
+    const float wide = battlePicture("monsterblood15.png").size().width;
+    const float middle = battlePicture("monsterblood8.png").size().width;
     const char* frame = "monsterblood3.png";
     if (static_cast<float>(width) > wide) {
         frame = "monsterblood8.png";

@@ -252,7 +252,7 @@ void Enemy::dieAfter(float delay, bool byPoison) {
 
 void Enemy::runAnim(int element, float delay) {
     std::vector<Picture> frames = numberedFrames(hitFrames(element), 1, kMostFrames);
-    frames.push_back(pictures().frame("blank.png"));
+    frames.push_back(battlePicture("blank.png"));
     auto effect = addChild(battleSprite("blank.png"));
     effect->setAnchorPoint({0.5, 0});
     effect->setPosition(getEnemyPos() - Vec2{0, getEnemySize().height / 2});
@@ -291,7 +291,7 @@ void Enemy::openBox() {
     if (m_goldBox) {
         std::vector<Picture> frames;
         for (int n = 5; n <= 17; ++n)
-            frames.push_back(pictures().frame(formatted("boxdrop%d.png", n)));
+            frames.push_back(battlePicture(formatted("boxdrop%d.png", n)));
         m_goldBox->runAction(act::animate(std::move(frames), 0.1F, act::AfterAnimation::RestorePicture));
     }
 }

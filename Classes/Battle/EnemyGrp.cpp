@@ -38,7 +38,7 @@ EnemyGrp::EnemyGrp(const CDgStepInfo& step, std::function<void(const CAttackInfo
     const std::size_t count = std::min<std::size_t>(step.monsters.size(), kMaxMonsters);
     std::vector<float> widths;
     for (std::size_t i = 0; i < count; ++i)
-        widths.push_back(pictures().file(formatted("%d_hero.png", step.monsters[i].cid)).size().width);
+        widths.push_back(battlePicture(formatted("%d_hero.png", step.monsters[i].cid)).size().width);
     const std::vector<float> centres = monsterCentres(widths);
     m_iLiving = static_cast<int>(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -184,7 +184,7 @@ void EnemyGrp::dropbox(Vec2 point, float delay) {
     m_droppedBox->setPosition({point.x, kRowY});
     std::vector<Picture> frames;
     for (int n = 1; n <= kBoxFrames; ++n)
-        frames.push_back(pictures().frame(formatted("boxdrop%d.png", n)));
+        frames.push_back(battlePicture(formatted("boxdrop%d.png", n)));
     m_droppedBox->runAction(
         act::sequence(act::delay(delay), act::animate(std::move(frames), kBoxSeconds / kBoxFrames)));
     battle().playEffect("boxdrop.wav");

@@ -154,11 +154,8 @@ void StoneGrid::clrCombo() {
     m_pComboLabel1 = m_comboLabels[0];
     m_pComboLabel2 = m_comboLabels[1];
     m_comboLabels.erase(m_comboLabels.begin(), m_comboLabels.begin() + 2);
-    for (Node* label : {m_pComboLabel1.get(), m_pComboLabel2.get()}) {
-        label->stopAllActions();
-        label->setVisible(true);
+    for (Node* label : {m_pComboLabel1.get(), m_pComboLabel2.get()})
         label->setZOrder(kCountedComboZ);
-    }
     m_pComboLabel1->runAction(act::sequence(act::scaleTo(kComboCountSeconds, kComboGrowFrom),
                                             act::fadeOut(kComboFadeSeconds), act::call([this] { clrCombo(); })));
     m_pComboLabel2->runAction(

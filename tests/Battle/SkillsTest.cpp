@@ -41,8 +41,11 @@ struct ReadySkill {
         battle.tap(battle.player().card(kLeaderPlace)->getCardPos());
         if (!battle.player().skillDialog().isShown())
             return false;
+        battle.run(0.3);
+        battle.shot("skill-dialog");
         battle.player().skillDialog().press(CSkillDlg::kOkTag);
         battle.run(0.8);
+        battle.shot("skill-" + std::to_string(battle.player().card(kLeaderPlace)->getManSkId()));
         return true;
     }
 
