@@ -3,6 +3,11 @@
 #include <sqlite3.h>
 
 namespace localserver {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+} // namespace
 
 Db::Db(const std::string& path) {
     if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK) {
@@ -13,6 +18,8 @@ Db::Db(const std::string& path) {
     }
     // A committed change survives the process being killed; only a crash of the system could lose the last ones.
     exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    // Another process on the same saves holds its write lock only for one request.
+    sqlite3_busy_timeout(m_db, kBusyMilliseconds);
 }
 
 Db::~Db() {
