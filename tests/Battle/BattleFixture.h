@@ -26,7 +26,10 @@ public:
     bool reviveRequest() override;
     int reqStat() override { return status; }
     void clearReqStat() override { status = 0; }
-    std::string text(const std::string& key) override { return key; }
+    std::string text(const std::string& key) override {
+        askedTexts.push_back(key);
+        return key;
+    }
     bool soundOn() override { return true; }
     void showTouchTip() override { touchTip = true; }
     void removeTouchTip() override { touchTip = false; }
@@ -53,6 +56,8 @@ public:
     bool touchTip = false;
     int music = -1;
     std::string pauseTitle;
+    /// Every key whose text the battle asked for, in order.
+    std::vector<std::string> askedTexts;
     int commDialogType = -1;
 };
 

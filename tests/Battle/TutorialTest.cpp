@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 /// The move that each scripted board allows; none where any move goes.
@@ -78,6 +80,9 @@ TEST(Tutorial, ALaterBattleShowsTheFriendCoverAndPlaysItsBoards) {
     battle.context.newbie = true;
     battle.context.tutorialStep = 3;
     const std::vector<int> boards = playTutorial(battle);
+    const auto& asked = battle.context.askedTexts;
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "playerhdtip7"), asked.end());
+    EXPECT_EQ(std::find(asked.begin(), asked.end(), "playerhdtip1"), asked.end());
     EXPECT_EQ(boards, (std::vector<int>{5, 6, 7, 0}));
     ASSERT_TRUE(battle.result);
     EXPECT_TRUE(battle.result->m_bWin);
