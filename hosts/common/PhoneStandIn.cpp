@@ -28,6 +28,9 @@ int PhoneStandIn::getScreenHeight() {
 
 void PhoneStandIn::showWebView(const std::string& text, int type) {
     closeWebView();
+    // A scene that is being taken down opens nothing that would outlive the engine.
+    if (m_detached)
+        return;
     LOG_LINE(Debug, kHostTag, "web view of type %d with %zu bytes", type, text.size());
     m_webView = engine::make<WebViewPanel>(webViewArea(engine::stage().surfaceSize()), text, type);
     engine::stage().overlay().addChild(m_webView);
@@ -67,6 +70,8 @@ void PhoneStandIn::startStorePayment(const std::string& /*order*/) {
 }
 
 void PhoneStandIn::showMessage(const std::string& text) {
+    if (m_detached)
+        return;
     engine::stage().overlay().addChild(makeToast(text, engine::stage().surfaceSize()));
 }
 
@@ -83,6 +88,7 @@ std::optional<std::string> PhoneStandIn::webViewText() const {
 }
 
 void PhoneStandIn::detach() {
+    m_detached = true;
     closeWebView();
     m_events.clear();
 }

@@ -29,7 +29,7 @@ public:
     void deliverEvents();
     /// The text of the open web view.
     std::optional<std::string> webViewText() const;
-    /// Lets go of its nodes while the engine still runs.
+    /// Lets go of its nodes while the engine still runs, and makes no more.
     void detach();
 
 private:
@@ -47,6 +47,7 @@ private:
     std::string m_serverUrl;
     std::deque<Event> m_events;
     engine::Ref<WebViewPanel> m_webView;
+    bool m_detached = false;
 };
 
 /// The session id that the platform login gives for an account; the game server turns it into the account.
