@@ -1,0 +1,4 @@
+#pragma once
+
+#include "../Common/Button.h"
+#include "Records/Card.h"
