@@ -29,6 +29,17 @@ void eyes(Canvas& canvas, Point left, Point right, double size, Colour iris) {
     }
 }
 
+/// Two fore paws resting at the bottom of the picture.
+void paws(Canvas& canvas, Tone fur, double y) {
+    canvas.mirrored(120, [&] {
+        const Rect paw{70, y, 44, 30};
+        relief(canvas, ellipse(paw), fur, 1.5);
+        for (int i = 1; i < 4; ++i)
+            canvas.stroke(line({paw.x + paw.w * i / 4, paw.y + 14}, {paw.x + paw.w * i / 4, paw.bottom() - 2}), kInk,
+                          1.5);
+    });
+}
+
 void dragon(Canvas& canvas, const Beast& b) {
     const Path coil = svg("M20 236 C6 176 60 150 100 172 C150 200 214 176 204 124 C196 86 150 92 160 122");
     canvas.stroke(coil, kInk, 36);
@@ -79,6 +90,7 @@ void tiger(Canvas& canvas, const Beast& b) {
     canvas.fill(svg("M110 114 H130 L120 126Z"), kInk);
     canvas.fill(svg("M104 140 L108 152 L112 140Z M128 140 L132 152 L136 140Z"), kWhite);
     eyes(canvas, {96, 96}, {144, 96}, 7, rgb(0x2a6a20));
+    paws(canvas, fur, 206);
 }
 
 void wolf(Canvas& canvas, const Beast& b) {
@@ -91,6 +103,7 @@ void wolf(Canvas& canvas, const Beast& b) {
     relief(canvas, svg("M100 120 C108 110 132 110 140 120 L132 170 H108Z"), {kWhite, fur.light, fur.mid}, 1.2);
     canvas.fill(ellipse({110, 156, 20, 12}), kInk);
     eyes(canvas, {100, 100}, {140, 100}, 6, rgb(0xc0501a));
+    paws(canvas, fur, 206);
 }
 
 void snake(Canvas& canvas, const Beast& b) {
