@@ -60,7 +60,7 @@ public:
     void updateUsrInf() override { SceneHost::current().updateUsrInf(); }
 
     engine::Ref<engine::Layer> makeCommDlg(Answer<CommDlgRet> answer, int type) override {
-        return engine::make<CommDlg>(std::move(answer), static_cast<CommDlgType>(type));
+        return engine::make<CommDlg>(std::move(answer), static_cast<CommDlgType>(type), &m_store);
     }
     engine::Ref<engine::Node> makePauseMenu(Answer<FightPauseMenuRet> answer, const std::string& title) override {
         auto menu = engine::make<FightPauseMenu>(std::move(answer));
