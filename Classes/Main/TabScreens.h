@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Arena/CArenaLayer.h"
+#include "Cards/CGeneralLayer.h"
 #include "Other/SettingLayer.h"
 
 #include "Common/CUiLayerBase.h"
@@ -45,15 +46,7 @@ public:
 };
 
 /// The generals tab.
-class GeneralScreen : public StandInScreen {
-public:
-    GeneralScreen() : StandInScreen("title_wujiang") {}
-    void enterTeamInf() { request(); }
-    void enterPwUpSel() { request(); }
-    void beginPwUp() { request(); }
-    void enterCardSell() { request(); }
-    void setRangeBtnIsVisble(bool /*visible*/) {}
-};
+class GeneralScreen : public CGeneralLayer {};
 
 /// The draw tab.
 class GachaScreen : public StandInScreen {

@@ -1,0 +1,48 @@
+#include "Cards/StrengthenMath.h"
+
+#include <algorithm>
+
+namespace {
+constexpr double kSameElementFactor = 1.5;
+constexpr long long kGoldPerMaterialLevel = 100;
+constexpr long long kSkillUpGoldPerLevel = 500;
+constexpr long long kSkillUpGoldBase = 4500;
+constexpr int kFullChance = 100;
+} // namespace
+
+int powerUpExpGain(int baseElement, const std::vector<PowerUpMaterial>& materials) {
+    int gain = 0;
+    for (const PowerUpMaterial& material : materials) {
+        const int exp = material.baseExp * material.level;
+        if (material.element == baseElement)
+            gain = static_cast<int>(gain + exp * kSameElementFactor);
+        else
+            gain += exp;
+    }
+    return gain;
+}
+
+int materialExp(int eatExp, bool sameElement) {
+    return sameElement ? static_cast<int>(eatExp * kSameElementFactor) : eatExp;
+}
+
+long long powerUpCost(int materials, int baseLevel) {
+    return static_cast<long long>(materials) * baseLevel * kGoldPerMaterialLevel;
+}
+
+long long skillUpCost(int skillLevel) {
+    return skillLevel * kSkillUpGoldPerLevel + kSkillUpGoldBase;
+}
+
+int skillUpPercent(int points, int need) {
+    if (need <= 0)
+        return kFullChance;
+    // A need of a hundred points or more counts in whole hundredths.
+    const long long percent =
+        need < kFullChance ? static_cast<long long>(points) * kFullChance / need : points / (need / kFullChance);
+    return static_cast<int>(std::clamp<long long>(percent, 0, kFullChance));
+}
+
+int skillCooldown(int cdBase, int skillLevel) {
+    return cdBase - skillLevel + 1;
+}
