@@ -13,6 +13,7 @@ struct SkillRange {
     SkillEffect effect;
 };
 
+// clang-format off
 constexpr SkillRange kSkillRanges[] = {
     {1, 29, SkillEffect::Attack},
     {30, 31, SkillEffect::Gravity},
@@ -27,6 +28,7 @@ constexpr SkillRange kSkillRanges[] = {
     {60, 65, SkillEffect::StoneChange},
     {66, 80, SkillEffect::Attack},
 };
+// clang-format on
 
 /// The stone changes after this one may be used on any board.
 constexpr int kLastChangeNeedingItsStone = 55;

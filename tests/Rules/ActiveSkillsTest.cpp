@@ -30,10 +30,10 @@ TEST(ActiveSkills, OrdersCarryTheCardsElementAndTheFamilysAmount) {
     struct Case {
         int id, amount, allTargets;
     };
-    const Case cases[] = {{1, 333, 1},    {15, 1110, 1}, {17, 1665, 0}, {19, 3330, 0}, {20, 1000, 1},  {29, 3000, 1},
-                          {31, 0, 1},     {32, 111, 1},  {34, 555, 1},  {36, 0, 1},    {39, 300, 1},   {42, 65535, 1},
-                          {44, 700, 1},   {46, 0, 1},    {51, 0, 0},    {60, 0, 0},    {66, 20000, 1}, {75, 30000, 1},
-                          {80, 555, 1}};
+    const Case cases[] = {{1, 333, 1},   {15, 1110, 1},  {17, 1665, 0},  {19, 3330, 0}, {20, 1000, 1},
+                          {29, 3000, 1}, {31, 0, 1},     {32, 111, 1},   {34, 555, 1},  {36, 0, 1},
+                          {39, 300, 1},  {42, 65535, 1}, {44, 700, 1},   {46, 0, 1},    {51, 0, 0},
+                          {60, 0, 0},    {66, 20000, 1}, {75, 30000, 1}, {80, 555, 1}};
     for (const Case& test : cases) {
         const CAttackInfo order = skillOrder({.recover = 70, .attack = 111, .element = 4, .manSkillId = test.id});
         EXPECT_EQ(std::tuple(order.m_iAmount, order.m_iAllTargets, order.m_iElement, order.m_iAutoSkillId),

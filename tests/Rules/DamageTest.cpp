@@ -15,11 +15,13 @@ TEST(Charge, AddsGroupsThenAQuarterOfTheirSumForEachComboStep) {
         int comboSteps;
         int amount;
     };
+    // clang-format off
     const Case cases[] = {
         {100, {3}, 0, 100},    {100, {4}, 0, 125}, {100, {6}, 0, 175},
         {100, {3, 3}, 2, 300}, {500, {3}, 1, 625}, {100, {}, 3, 0},
         {7, {4, 4}, 0, 16},    {7, {3}, 4, 11},    {INT_MAX, {30, 3}, 9, INT_MAX},
     };
+    // clang-format on
     for (const Case& test : cases) {
         Charge charge;
         for (const int stones : test.groups)
@@ -44,6 +46,7 @@ TEST(Damage, GoesThroughElementThenArmor) {
         Hit hit;
         int autoSkill = kNoSkill;
     };
+    // clang-format off
     const Case cases[] = {
         {1000, 1, 2, 200, {800, 1800}},
         {1000, 1, 3, 200, {800, 300}},
@@ -61,6 +64,7 @@ TEST(Damage, GoesThroughElementThenArmor) {
         {100, 77, -3, 0, {100, 100}},
         {INT_MAX, 1, 2, -5, {INT_MAX, INT_MAX}},
     };
+    // clang-format on
     for (const Case& test : cases) {
         const CAttackInfo order{.m_iElement = test.element,
                                 .m_iAmount = test.amount,

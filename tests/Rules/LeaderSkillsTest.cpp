@@ -28,6 +28,7 @@ TEST(LeaderSkills, BoostByElementOrCategoryWhenTheirCardAttacks) {
         bool leaderAttacks, helperAttacks;
         std::optional<Boosts> boosts;
     };
+    // clang-format off
     const Case cases[] = {
         {team(1, 0, kWater), true, false, Boosts{{0, 1.5f}, {1, 1.5f}}},
         {team(1, 0), false, true, std::nullopt},
@@ -42,6 +43,7 @@ TEST(LeaderSkills, BoostByElementOrCategoryWhenTheirCardAttacks) {
         {team(37, 0, enElement_None), true, true, Boosts{{1, 1.5f}}},
         {team(47, 35), true, true, std::nullopt},
     };
+    // clang-format on
     for (const Case& test : cases) {
         EXPECT_EQ(attackBoosts(test.lineup, test.leaderAttacks, test.helperAttacks), test.boosts)
             << "case " << &test - cases;
@@ -83,6 +85,7 @@ TEST(LeaderSkills, CutAndSurviveMonsterHits) {
         int hp, amount, element, hpLeft;
         std::vector<int> places;
     };
+    // clang-format off
     const Case cases[] = {
         {team(0, 0), 1000, 300, kFire, 700, {}},
         {team(11, 0), 1000, 300, kFire, 790, {0}},
@@ -96,6 +99,7 @@ TEST(LeaderSkills, CutAndSurviveMonsterHits) {
         {team(27, 28), 900, 100, kFire, 800, {}},
         {team(0, 0), -5, INT_MAX, kFire, INT_MIN, {}},
     };
+    // clang-format on
     for (const Case& test : cases) {
         const HitTaken taken =
             takeHit(test.lineup, test.hp, 1000, {.m_iElement = test.element, .m_iAmount = test.amount});
