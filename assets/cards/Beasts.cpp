@@ -15,7 +15,7 @@ struct Beast {
 
     explicit Beast(const CardLook& card) : traits(card) {
         Dice lineage(traits.lineage * 97 + 3);
-        hide = armourTone(card.element, lineage.below(3));
+        hide = shadeFor(armourTone(card.element, lineage.below(3)), card.element, traits.lineage);
         trim = card.stage >= 1 || card.stars >= 5 ? kGold : kBronze;
     }
 };

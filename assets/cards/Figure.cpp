@@ -17,6 +17,13 @@ Figure figureOf(const CardLook& card) {
     return treasureFigure(card);
 }
 
+Tone shadeFor(Tone tone, Element element, int lineage) {
+    constexpr double kMostShift = 0.45;
+    const Tone other = armourTone(element, static_cast<int>(hashed(lineage, 1, 5) * 3) + 1);
+    const double share = hashed(lineage, 2, 5) * kMostShift;
+    return {tone.light.mixed(other.light, share), tone.mid.mixed(other.mid, share), tone.dark.mixed(other.dark, share)};
+}
+
 Tone armourTone(Element element, int variant) {
     constexpr std::array<std::array<Tone, 3>, 5> kTones{{
         {{kIndigo, kSilver, {rgb(0x7fb0d8), rgb(0x3b6f9e), rgb(0x173453)}}},

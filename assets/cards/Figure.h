@@ -36,4 +36,7 @@ Path rotatedSquare(Point centre, double half);
 /// The armour, cloth and fittings that suit the card's element.
 Tone armourTone(Element element, int variant);
 
+/// Each line of cards has a shade of its own, so that no two subjects come out alike.
+Tone shadeFor(Tone tone, Element element, int lineage);
+
 } // namespace art

@@ -27,7 +27,7 @@ struct Person {
 
     explicit Person(const CardLook& card) : traits(card) {
         Dice lineage(traits.lineage * 131 + 5);
-        armour = armourTone(card.element, lineage.below(3));
+        armour = shadeFor(armourTone(card.element, lineage.below(3)), card.element, traits.lineage);
         trim = card.stage >= 1 || card.stars >= 5 ? kGold : lineage.chance(0.5) ? kBronze : kSilver;
         skin = kSkins.at(static_cast<std::size_t>(lineage.below(3)));
         lady = card.look == "lady";

@@ -122,7 +122,7 @@ Figure treasureFigure(const CardLook& card) {
     const auto found = kDrawings.find(card.look);
     const Draw drawing = found == kDrawings.end() ? jadeDisc : found->second;
     return {kSpace, {-10, -10, 220, 220}, [card, drawing](Canvas& canvas) {
-                const Tone tint = toneOf(card.element);
+                const Tone tint = shadeFor(toneOf(card.element), card.element, card.id);
                 aura(canvas, card, {100, 100}, 60 + card.stars * 12);
                 // Rarer treasures stand larger.
                 const double scale = 0.8 + card.stars * 0.04;

@@ -37,6 +37,7 @@ TEST(Cards, EachCardHasAHeadFrameWithAClearMarginAndAFullPicture) {
         sheets.push_back({std::move(*sheet), std::move(texture)});
     }
     std::set<std::string> looks;
+    std::set<std::string> pictures;
     const Json::Value list = cards();
     ASSERT_GE(list.size(), 200u);
     for (const Json::Value& card : list) {
@@ -64,6 +65,9 @@ TEST(Cards, EachCardHasAHeadFrameWithAClearMarginAndAFullPicture) {
         EXPECT_TRUE(looks.insert(pixels).second) << "card " << id << " looks like another";
         const auto hero = assets::load(assets::folder() / (id + "_hero.png"));
         ASSERT_TRUE(hero) << id;
+        const auto* heroPixels = static_cast<const char*>(hero->pixels);
+        EXPECT_TRUE(pictures.insert(std::string(heroPixels, heroPixels + hero->pitch * hero->h)).second)
+            << "the full picture of card " << id << " looks like another";
         EXPECT_GE(hero->h, 150) << id;
     }
 }
