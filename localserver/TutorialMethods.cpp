@@ -1,5 +1,6 @@
 // The tutorial's steps. A report of the step the player is at moves them on; a report of an earlier step, or of
 // step 0 with no kingdom, changes nothing and only answers with the state.
+#include "localserver/Account.h"
 #include "localserver/Call.h"
 #include "localserver/CardRules.h"
 #include "localserver/Cards.h"
@@ -14,6 +15,8 @@ namespace localserver {
 namespace {
 
 constexpr int kChooseKingdom = 0;
+constexpr int kFirstBattleWon = 1;
+constexpr int kSecondBattleWon = 3;
 constexpr int kDraw = 4;
 constexpr int kFillTeam = 5;
 constexpr int kPowerUp = 6;
@@ -81,6 +84,21 @@ void powerUp(Call& call) {
     call.me().step = kFinished;
 }
 
+// The scripted battles pay what their monsters carry, as the result screen shows it.
+void payBattle(Call& call, std::size_t battle) {
+    const Content& content = Content::get();
+    if (battle >= content.tutorial().battles.size()) {
+        return;
+    }
+    int exp = 0;
+    for (const int id : content.tutorial().battles[battle]) {
+        const MonsterKind& monster = *content.monster(id);
+        call.me().gold += monster.gold;
+        exp += monster.exp;
+    }
+    account::gainExp(call.me(), exp, call.now);
+}
+
 void moveOn(Call& call, int step) {
     Player& me = call.me();
     if (step > me.step) {
@@ -95,7 +113,11 @@ void moveOn(Call& call, int step) {
     if (step < me.step) {
         return;
     }
-    if (step == kFillTeam) {
+    if (step == kFirstBattleWon) {
+        payBattle(call, 0);
+    } else if (step == kSecondBattleWon) {
+        payBattle(call, 1);
+    } else if (step == kFillTeam) {
         fillTeam(call);
     }
     me.step = step + 1;

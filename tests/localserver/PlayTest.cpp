@@ -59,7 +59,8 @@ TEST_F(PlayTest, LockedRoomsAndMissingStaminaKeepThePlayerOut) {
     // A special floor costs far more than a new player's stamina.
     const Json::Value tooDear = dave.call("Battle.getMonster", {{"floor", "3"}, {"room", "3"}, {"type", "special"}});
     EXPECT_NE(tooDear["rc"].asInt(), 0);
-    EXPECT_EQ(number(dave.userInfo(), "stamina"), Content::get().playerLevel(1).stamina);
+    const Json::Value info = dave.userInfo();
+    EXPECT_EQ(number(info, "stamina"), number(info, "max_stamina"));
 }
 
 TEST_F(PlayTest, DrawsChargeTheirPriceAndFillTheBox) {

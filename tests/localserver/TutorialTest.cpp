@@ -44,8 +44,16 @@ TEST_F(TutorialTest, LeadsANewPlayerFromTheKingdomToThePowerUp) {
     EXPECT_EQ(cidOf(reply, reply["user_deck"][0].asString()), localserver::cardKey(tutorial.teams.at(1)[0]));
     EXPECT_EQ(reply["user_deck"][4].asString(), "");
 
+    // The two scripted battles, reported at steps 1 and 3, pay what their monsters carry.
+    std::int64_t gold = reply["user_info"]["gold"].asInt64();
     for (int step = 1; step <= 3; ++step) {
         reply = alice.call("User.setNewbie", {{"step", std::to_string(step)}});
+        if (step != 2) {
+            for (const int monster : tutorial.battles[step == 1 ? 0 : 1]) {
+                gold += content.monster(monster)->gold;
+            }
+        }
+        EXPECT_EQ(reply["user_info"]["gold"].asInt64(), gold) << step;
         ASSERT_EQ(reply["rc"].asInt(), 0);
         EXPECT_EQ(stepOf(reply), step + 1);
         EXPECT_TRUE(reply["friend"].isArray() && reply["other"].isArray());
