@@ -139,38 +139,44 @@ void MainScene::closeWarning(Warning warning) {
 
 void MainScene::dl2CallBack(const Dialog2Ret& answer) {
     enableBottomPanel(true);
+    // The screen that showed the warning is left, so that it is not drawn under the one the answer opens.
+    const auto openInstead = [this](CUiLayerBase* next) {
+        if (m_pCurScreen != next)
+            leaveCurrent();
+        makeCurrent(next, false);
+    };
     switch (answer.choice) {
     case kChoiceCostFull:
-        makeCurrent(m_pGeneral.get(), false);
+        openInstead(m_pGeneral.get());
         m_pGeneral->enterTeamInf();
         closeWarning(kCostFull);
         break;
     case kChoiceFoodInTeam:
-        makeCurrent(m_pGeneral.get(), false);
+        openInstead(m_pGeneral.get());
         m_pGeneral->enterTeamInf();
         closeWarning(kFoodInTeam);
         break;
     case kChoicePowerUp:
-        makeCurrent(m_pGeneral.get(), false);
+        openInstead(m_pGeneral.get());
         m_pGeneral->beginPwUp();
         closeWarning(kFoodUpThreeStars);
         break;
     case kChoiceNoPowerUp:
-        makeCurrent(m_pGeneral.get(), false);
+        openInstead(m_pGeneral.get());
         closeWarning(kFoodUpThreeStars);
         break;
     case kChoiceEnlarge:
-        makeCurrent(m_pShop.get(), false);
+        openInstead(m_pShop.get());
         m_pShop->beginBoxEnlarge();
         closeWarning(kPackFull);
         break;
     case kChoicePowerUpSelect:
-        makeCurrent(m_pGeneral.get(), false);
+        openInstead(m_pGeneral.get());
         m_pGeneral->enterPwUpSel();
         closeWarning(kPackFull);
         break;
     case kChoiceSell:
-        makeCurrent(m_pGeneral.get(), false);
+        openInstead(m_pGeneral.get());
         m_pGeneral->enterCardSell();
         closeWarning(kPackFull);
         break;
