@@ -54,6 +54,11 @@ std::vector<Picture> framesThenBlank(const char* pattern, int first, int last) {
     return frames;
 }
 
+TweenPtr animationOver(std::vector<Picture> frames, float seconds) {
+    const float perFrame = frames.empty() ? seconds : seconds / static_cast<float>(frames.size());
+    return act::animate(std::move(frames), perFrame);
+}
+
 Ref<NumberLabel> digitLabel(const std::string& font, const std::string& text) {
     return make<NumberLabel>(text, pictures().file(font), kDigitGlyphs, '0');
 }
@@ -118,4 +123,18 @@ Ref<Node> makeGuideArrow(const std::vector<float>& lengths) {
 
 ActionPtr shakeAbout(float seconds, Vec2 rest) {
     return ShakeAction::actionWithDuration(seconds, rest);
+}
+
+void shootBullet(Node& parent, Vec2 from, Vec2 to, int z) {
+    constexpr float kShotSeconds = 0.2F;
+    auto bullet = parent.addChild(Sprite::fromFile("bullet.png"), z, kGarbageTag);
+    bullet->setPosition(from);
+    // Both control points lie level with the target, half way across.
+    const Vec2 control{(from.x + to.x) / 2, to.y};
+    bullet->runAction(act::sequence(act::bezierTo(kShotSeconds, control, control, to), act::fadeOut(kShotSeconds)));
+}
+
+void removeChildrenTagged(Node& parent, int tag) {
+    while (parent.childByTag(tag))
+        parent.removeChildByTag(tag);
 }

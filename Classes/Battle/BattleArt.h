@@ -22,6 +22,9 @@ std::vector<engine::Picture> numberedFrames(const char* pattern, int first, int 
 /// The frames `pattern` % n for n from `first` to `last`, then "blank.png".
 std::vector<engine::Picture> framesThenBlank(const char* pattern, int first, int last);
 
+/// Shows the frames one after another, all of them within `seconds`.
+engine::TweenPtr animationOver(std::vector<engine::Picture> frames, float seconds);
+
 /// A number in one of the fonts of ten digits from '0'.
 engine::Ref<engine::NumberLabel> digitLabel(const std::string& font, const std::string& text);
 /// The font of a hit or an attack number of an element; `other` for heart and what is not an element.
@@ -41,3 +44,9 @@ engine::Ref<engine::Node> makeGuideArrow(const std::vector<float>& lengths);
 
 /// Shakes the node about `rest` for the seconds given and leaves it there.
 engine::ActionPtr shakeAbout(float seconds, engine::Vec2 rest);
+
+/// A bullet that flies from one point to another in 0.2 s and fades; it stays, tagged as garbage, until swept.
+void shootBullet(engine::Node& parent, engine::Vec2 from, engine::Vec2 to, int z);
+
+/// Removes, with clean-up, every child that carries the tag.
+void removeChildrenTagged(engine::Node& parent, int tag);

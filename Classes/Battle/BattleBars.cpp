@@ -122,8 +122,7 @@ void CPlayerBlood::setBlood(int hp, float delay) {
         return;
     if (hp > m_hp) {
         std::vector<Picture> frames = framesThenBlank("hp00%02d.png", 1, kHealEffectFrames);
-        const float perFrame = kHealEffectSeconds / static_cast<float>(frames.size());
-        m_effect->runAction(act::animate(std::move(frames), perFrame));
+        m_effect->runAction(animationOver(std::move(frames), kHealEffectSeconds));
         battle().playEffect("hpup.wav");
     } else {
         auto loss = addChild(hpLabel("fire_number.png", "/" + formatted("%d", saturatedDifference(m_hp, hp))), 1);

@@ -132,17 +132,7 @@ void Card::standReady() {
 }
 
 CAttackInfo Card::useManSkill() {
-    std::vector<Picture> frames = framesThenBlank("skill00%02d.png", 2, kSkillFrames);
-    runAction(act::sequence(act::moveTo(kRaiseSeconds, {0, 0}), act::call([this, frames]() mutable {
-                                auto effect = addChild(battleSprite("skill0001.png"), 1, kSkillAnimationTag);
-                                effect->setPosition(getCardPos());
-                                effect->setScale(2);
-                                effect->runAction(act::sequence(act::animate(std::move(frames), kSkillFrameSeconds),
-                                                                act::call([this] {
-                                                                    while (childByTag(kSkillAnimationTag))
-                                                                        removeChildByTag(kSkillAnimationTag);
-                                                                })));
-                            })));
+    runAction(act::sequence(act::moveTo(kRaiseSeconds, {0, 0}), act::call([this] { playSkillAnimation(); })));
     if (m_label) {
         m_label->stopAllActions();
         m_label->setPosition(getCardPos());
@@ -152,6 +142,15 @@ CAttackInfo Card::useManSkill() {
     m_glow->setOpacity(0);
     battle().playEffect("useskill.wav");
     return m_skill;
+}
+
+void Card::playSkillAnimation() {
+    auto effect = addChild(battleSprite("skill0001.png"), 1, kSkillAnimationTag);
+    effect->setPosition(getCardPos());
+    effect->setScale(2);
+    effect->runAction(
+        act::sequence(act::animate(framesThenBlank("skill00%02d.png", 2, kSkillFrames), kSkillFrameSeconds),
+                      act::call([this] { removeChildrenTagged(*this, kSkillAnimationTag); })));
 }
 
 void Card::attack() {

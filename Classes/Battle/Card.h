@@ -60,6 +60,7 @@ protected:
 private:
     void initSkillAtk();
     void standReady();
+    void playSkillAnimation();
     void hop(float seconds);
 
     CardStats m_stats;

@@ -265,9 +265,8 @@ void Enemy::moneyDrop(int delay) {
     constexpr int kGoldFrames = 9;
     constexpr float kGoldSeconds = 0.5F;
     std::vector<Picture> frames = framesThenBlank("golddrop00%02d.png", 1, kGoldFrames);
-    const float perFrame = kGoldSeconds / static_cast<float>(frames.size());
     m_effect->runAction(
-        act::sequence(act::delay(static_cast<float>(delay) + 0.8F), act::animate(std::move(frames), perFrame)));
+        act::sequence(act::delay(static_cast<float>(delay) + 0.8F), animationOver(std::move(frames), kGoldSeconds)));
 }
 
 int Enemy::collectDropItem() {

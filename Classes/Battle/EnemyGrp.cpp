@@ -185,8 +185,7 @@ void EnemyGrp::dropbox(Vec2 point, float delay) {
     std::vector<Picture> frames;
     for (int n = 1; n <= kBoxFrames; ++n)
         frames.push_back(battlePicture(formatted("boxdrop%d.png", n)));
-    m_droppedBox->runAction(
-        act::sequence(act::delay(delay), act::animate(std::move(frames), kBoxSeconds / kBoxFrames)));
+    m_droppedBox->runAction(act::sequence(act::delay(delay), animationOver(std::move(frames), kBoxSeconds)));
     battle().playEffect("boxdrop.wav");
 }
 

@@ -34,7 +34,6 @@ constexpr Vec2 kBackgroundPos{320, 761};
 constexpr float kSceneFadeSeconds = 0.8F;
 constexpr Vec2 kBossBannerPos{320, 810};
 constexpr float kBannerY = 838;
-constexpr float kShotSeconds = 0.2F;
 constexpr int kBossMusic = 2;
 
 } // namespace
@@ -187,10 +186,7 @@ void FightMngr::newEnemyGrp() {
 }
 
 void FightMngr::shoot(Vec2 from, Vec2 to) {
-    auto bullet = addChild(Sprite::fromFile("bullet.png"), kShotZ, kGarbageTag);
-    bullet->setPosition(from);
-    const Vec2 control{(from.x + to.x) / 2, to.y};
-    bullet->runAction(act::sequence(act::bezierTo(kShotSeconds, control, control, to), act::fadeOut(kShotSeconds)));
+    shootBullet(*this, from, to, kShotZ);
 }
 
 void FightMngr::updateInfBar(int coins, int crates) {
@@ -199,7 +195,6 @@ void FightMngr::updateInfBar(int coins, int crates) {
 }
 
 void FightMngr::removeGabage() {
-    while (childByTag(kGarbageTag))
-        removeChildByTag(kGarbageTag);
+    removeChildrenTagged(*this, kGarbageTag);
     pictures().dropUnused();
 }

@@ -28,7 +28,6 @@ constexpr Vec2 kShieldPos{16, 915};
 constexpr Vec2 kShieldCountPos{40, 915};
 constexpr float kFirstOrderDelay = 0.6F;
 constexpr float kOrderInterval = 0.2F;
-constexpr float kShotSeconds = 0.2F;
 constexpr float kGroupCountSeconds = 0.3F;
 constexpr float kGroupCountDelay = 0.2F;
 constexpr float kComboCountSeconds = 0.6F;
@@ -140,8 +139,7 @@ void Player::initMatrix(int type) {
 }
 
 void Player::startNewRound(bool delayed, bool armorBroken, bool poisoned) {
-    while (childByTag(kGarbageTag))
-        removeChildByTag(kGarbageTag);
+    removeChildrenTagged(*this, kGarbageTag);
     m_monsters = {delayed, armorBroken, poisoned};
     m_bErased = false;
     m_order.clear();
@@ -297,8 +295,5 @@ void Player::revive() {
 }
 
 void Player::shoot(Vec2 from, Vec2 to) {
-    auto bullet = addChild(Sprite::fromFile("bullet.png"), kShotZ, kGarbageTag);
-    bullet->setPosition(from);
-    const Vec2 control{(from.x + to.x) / 2, to.y};
-    bullet->runAction(act::sequence(act::bezierTo(kShotSeconds, control, control, to), act::fadeOut(kShotSeconds)));
+    shootBullet(*this, from, to, kShotZ);
 }

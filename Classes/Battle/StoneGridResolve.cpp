@@ -194,8 +194,7 @@ void StoneGrid::chgStone(int from, int to) {
         effect->setPosition(at);
         effect->setScale(2);
         std::vector<Picture> frames = framesThenBlank("stonechg00%02d.png", 1, kChangeEffectFrames);
-        const float perFrame = kChangeEffectSeconds / static_cast<float>(frames.size());
-        effect->runAction(act::animate(std::move(frames), perFrame));
+        effect->runAction(animationOver(std::move(frames), kChangeEffectSeconds));
         m_changeNodes.push_back(effect);
     }
     scheduleOnce(&StoneGrid::cbChgStone, kChangeEffectSeconds);

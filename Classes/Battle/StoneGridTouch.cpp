@@ -181,10 +181,9 @@ void StoneGrid::ignitFreeMode(float seconds) {
     auto clock = addChild(battleSprite("timestop0001.png"), kHandZ, kFreeClockTag);
     clock->setPosition(kFreeClockPos);
     std::vector<Picture> frames = numberedFrames("timestop00%02d.png", 1, kMostClockFrames);
-    const float seconds_ = static_cast<float>(frames.size() + 1) / kFramesPerSecond;
+    const float clockSeconds = static_cast<float>(frames.size() + 1) / kFramesPerSecond;
     if (!frames.empty()) {
-        const float perFrame = seconds_ / static_cast<float>(frames.size());
-        clock->runAction(act::repeatForever(act::animate(std::move(frames), perFrame)));
+        clock->runAction(act::repeatForever(animationOver(std::move(frames), clockSeconds)));
     }
     if (battle().soundOn())
         audio().playEffect("clock.wav", true);
