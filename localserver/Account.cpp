@@ -161,7 +161,8 @@ Json::Value userInfo(Db& db, const Player& player, std::int64_t now) {
     info["cost"] = costLimit(current);
     info["exp"] = static_cast<Json::Int64>(current.exp);
     info["this_lv_now_exp"] = static_cast<Json::Int64>(current.exp - thisLevel);
-    info["next_lv_need_exp"] = nextLevel - thisLevel;
+    // What is still missing: the panel shows the level's span as the two together.
+    info["next_lv_need_exp"] = static_cast<Json::Int64>(std::max<std::int64_t>(0, nextLevel - current.exp));
     info["lv"] = lv;
     info["leader_card"] = leaderCard(db, current);
     info["max_friend_num"] = maxFriends(current);
