@@ -35,9 +35,11 @@ constexpr Vec2 kHubTitleTo = kTitleAt;
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackTo{12, 732};
 constexpr int kBackZ = 102;
+constexpr float kTitleBesideBack = 135;
 // Above the title picture, which spans the whole width.
 constexpr int kOrderZ = 101;
-constexpr Vec2 kCaptionAt{315, 45};
+// Between the title and the order button.
+constexpr Vec2 kCaptionAt{440, 45};
 constexpr CaptionStyle kBackStyle{{80, 60}, engine::Align::Centre, 30};
 constexpr Vec2 kBackCaptionAt{55, 42};
 constexpr CaptionStyle kOrderStyle{{80, 100}, engine::Align::Centre, 26};
@@ -128,6 +130,9 @@ void CGeneralLayer::titleIn(const std::string& key, Vec2 from, Vec2 to) {
 }
 
 void CGeneralLayer::backIn() {
+    // The title moves clear of the back button.
+    if (TextNode* label = m_title->titleLabel())
+        label->setPosition({kTitleBesideBack, label->position().y});
     m_backItem->setPosition(kBackFrom);
     slideIn(*m_backItem, kBackTo);
 }
