@@ -149,6 +149,16 @@ void reveal(Canvas& canvas) {
 void arena(Canvas& canvas) {
     sky(canvas, rgb(0x1a0c10), rgb(0x5a2a20), 300);
     ridge(canvas, 300, 120, 3, rgb(0x3a1c18), 51);
+    // Stands of onlookers in tiers around the ring.
+    for (int tier = 0; tier < 3; ++tier) {
+        const double y = 250 + tier * 26;
+        canvas.fill(rectangle({0, y, 512, 26}), vertical({0, y, 1, 26}, rgb(0x2a1410), rgb(0x1a0c0a)));
+        Dice crowd(80 + tier);
+        for (double x = 4; x < 512; x += 9) {
+            const double h = crowd.between(0.7, 1.0);
+            canvas.fill(circle({x, y + 8 - h * 3}, 4), rgb(0x3a2018).mixed(rgb(0xc08860), crowd.between(0.2, 0.7)));
+        }
+    }
     canvas.fill(ellipse({-80, 320, 672, 520}), radial({256, 560}, 360, {{0, rgb(0x9a7a50)}, {1, rgb(0x3a2818)}}));
     canvas.stroke(ellipse({-40, 360, 592, 440}), rgb(0xf0d090, 0.5), 4);
     for (int i = 0; i < 6; ++i) {
