@@ -61,6 +61,8 @@ TEST(DungeonJourney, VeteranWinsANormalRoomByDragsSeesTheSpoilsAndIsPaid) {
     EXPECT_TRUE(journey.shows(localized("cashInLayerTip10")));
     const int coins = run.fight().getCoin();
     EXPECT_GT(coins, 0);
+    journey.wait(CashInLayer::kLastTick * CashInLayer::kTickSeconds);
+    run.shot("spoils");
     EXPECT_GE(run.leaveTheSpoils(), 1);
 
     // The helper was a friend: the pop-up only thanks them, and its OK leads back to the floors.
@@ -68,6 +70,7 @@ TEST(DungeonJourney, VeteranWinsANormalRoomByDragsSeesTheSpoilsAndIsPaid) {
     ASSERT_TRUE(popUp.isTouchEnabled());
     EXPECT_TRUE(popUp.isFriend());
     EXPECT_TRUE(journey.shows(localized("addFriendTip4")));
+    run.shot("befriend");
     ASSERT_TRUE(journey.tap(localized("sureTip")));
     journey.wait(1);
     EXPECT_FALSE(popUp.isTouchEnabled());
@@ -90,10 +93,12 @@ TEST(DungeonJourney, VeteranEntersASpecialAndAWeeklyRoomChangesTheSettingsAndGiv
         SCOPED_TRACE(kind);
         ASSERT_TRUE(run.choose("user_activity.png"));
         ASSERT_EQ(arena.curLayer(), enArenaLayer_SpecialList);
+        run.shot("special-floors");
         const std::optional<CSpecialDgInfo> floor = openFloor(kind);
         ASSERT_TRUE(floor);
         ASSERT_TRUE(run.choose(floor->name));
         ASSERT_EQ(arena.curLayer(), enArenaLayer_SpecialRooms);
+        run.shot(std::string("rooms-") + arena.dungeonType());
         ASSERT_TRUE(run.choose(floor->rooms.back().name));
         ASSERT_EQ(arena.curLayer(), enArenaLayer_Helpers);
         ASSERT_TRUE(run.takeFirstHelper());
@@ -110,6 +115,7 @@ TEST(DungeonJourney, VeteranEntersASpecialAndAWeeklyRoomChangesTheSettingsAndGiv
         ASSERT_TRUE(menu);
         ASSERT_TRUE(journey.tap(localized("otherMainTip2")));
         journey.wait(1);
+        run.shot("settings");
         auto* panel = dynamic_cast<SettingLayer*>(menu->settingsPanel());
         ASSERT_TRUE(panel);
         journey.drive().tap(centreOf(panel->item(SettingLayer::kMusicOffTag)));
@@ -182,14 +188,18 @@ TEST(DungeonJourney, ANewPlayerFightsBothTutorialBattlesAndIsSentToTheDraw) {
     ASSERT_TRUE(store.isFighting());
     EXPECT_GT(run.fightToTheEnd(), 0);
     ASSERT_FALSE(store.isFighting());
+    journey.wait(CashInLayer::kLastTick * CashInLayer::kTickSeconds);
+    run.shot("tutorial-spoils");
     run.leaveTheSpoils();
     ASSERT_EQ(arena.curLayer(), enArenaLayer_NmlList);
+    run.shot("tutorial-floors");
     ASSERT_TRUE(journey.shows(localized("arenaTip3")));
 
     // The drill floor leads to the helpers with the arrow, and the helper into the second battle.
     ASSERT_TRUE(run.choose(localized("arenaTip3"), 2));
     ASSERT_EQ(arena.curLayer(), enArenaLayer_Helpers);
     EXPECT_TRUE(arena.childByTag(CArenaLayer::kArrowTag));
+    run.shot("tutorial-helpers");
     ASSERT_TRUE(run.takeFirstHelper());
     EXPECT_FALSE(arena.childByTag(CArenaLayer::kArrowTag));
     ASSERT_TRUE(store.isFighting());
@@ -198,6 +208,7 @@ TEST(DungeonJourney, ANewPlayerFightsBothTutorialBattlesAndIsSentToTheDraw) {
     run.leaveTheSpoils();
 
     ASSERT_TRUE(arena.addFriend().isTouchEnabled());
+    run.shot("tutorial-befriend");
     ASSERT_TRUE(journey.tap(localized("sureTip")));
     journey.wait(2);
     EXPECT_TRUE(journey.shows(localized("newBieTip1")));

@@ -13,6 +13,7 @@
 
 #include "Data/CGameData.h"
 
+#include <cstdlib>
 #include <deque>
 #include <map>
 
@@ -124,6 +125,11 @@ int DungeonRun::fightToTheEnd(int mostMoves) {
         ++moves;
     }
     return moves;
+}
+
+void DungeonRun::shot(const std::string& name) {
+    if (const char* folder = std::getenv("DUNGEON_SHOTS"))
+        m_journey.drive().shot(std::string(folder) + "/" + name + ".png");
 }
 
 bool DungeonRun::giveUp() {

@@ -28,6 +28,9 @@ public:
     /// Waits for the result screen's count-up, then touches it until it has closed; the number of touches.
     int leaveTheSpoils();
 
+    /// A picture of the screen into the folder that DUNGEON_SHOTS names, if it names one.
+    void shot(const std::string& name);
+
 private:
     bool battleOver() const;
 
