@@ -8,7 +8,7 @@ namespace {
 constexpr Point kHead{100, 96};
 
 void face(Canvas& canvas, const Person& p) {
-    const Rect head = Rect::around(kHead, 54, 66);
+    const Rect head = Rect::around(kHead, p.faceWidth, 66);
     // Neck and ears.
     relief(canvas, rectangle({88, 118, 24, 26}), {p.skin.mid, p.skin.mid.darker(0.1), p.skin.dark}, 1.2);
     canvas.mirrored(100, [&] { relief(canvas, ellipse({66, 92, 10, 16}), p.skin, 1); });

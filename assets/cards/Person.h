@@ -23,6 +23,7 @@ struct Person {
     int beard;  ///< 0 none, 1 moustache, 2 goatee, 3 long, 4 full
     int helmet; ///< a variant of the look's headgear
     int brow;   ///< how fierce
+    double faceWidth;
     bool lady;
 
     explicit Person(const CardLook& card) : traits(card) {
@@ -36,6 +37,7 @@ struct Person {
         beard = lady ? 0 : card.look == "sage" ? 2 + lineage.below(2) : lineage.below(5);
         helmet = lineage.below(3);
         brow = lineage.below(3);
+        faceWidth = lineage.between(50, 58);
         const auto choose = [&](std::initializer_list<Weapon> options) {
             return *(options.begin() + lineage.below(static_cast<int>(options.size())));
         };
