@@ -96,7 +96,12 @@ void payBattle(Call& call, std::size_t battle) {
         call.me().gold += monster.gold;
         exp += monster.exp;
     }
+    const int before = account::level(call.me());
     account::gainExp(call.me(), exp, call.now);
+    // The result screen of the tutorial shows the first-clear prize after a level-up page, and only then.
+    if (account::level(call.me()) > before) {
+        call.me().coins += content.common().firstClearCoins;
+    }
 }
 
 void moveOn(Call& call, int step) {
