@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
+constexpr engine::Size kDesign{640, 960};
 constexpr engine::Vec2 kEnterGame{320, 50};
 constexpr double kLoadingSeconds = 2.5;
 constexpr double kLoginSeconds = 3;
 constexpr int kMostNotices = 20;
 } // namespace
 
-Journey::Journey(const std::string& account, engine::Size size) {
+Journey::Journey(const std::string& account, engine::Size size) : m_size(size) {
     hosts::HostOptions options;
     options.dataDir = m_data.path();
     options.account = account;
@@ -41,9 +44,15 @@ std::optional<std::string> Journey::webView() {
     return view.isString() ? std::optional(view.asString()) : std::nullopt;
 }
 
+void Journey::tapDesign(engine::Vec2 point) {
+    const float scale = std::min(m_size.width / kDesign.width, m_size.height / kDesign.height);
+    const engine::Vec2 margin{(m_size.width - kDesign.width * scale) / 2, (m_size.height - kDesign.height * scale) / 2};
+    m_driver->tap(margin + point * scale);
+}
+
 void Journey::enterGame() {
     wait(1);
-    m_driver->tap(kEnterGame);
+    tapDesign(kEnterGame);
     wait(kLoadingSeconds);
 }
 

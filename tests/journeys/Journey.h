@@ -27,6 +27,8 @@ public:
     bool shows(const std::string& textOrImage) { return find(textOrImage).has_value(); }
     /// Taps what shows the text or picture; false when nothing does.
     bool tap(const std::string& textOrImage);
+    /// Taps a point of the 640 x 960 design, wherever the screen puts it.
+    void tapDesign(engine::Vec2 point);
     std::optional<std::string> webView();
 
     /// From the title to the login button.
@@ -39,6 +41,7 @@ public:
     void reachMainScreen();
 
 private:
+    engine::Size m_size;
     TempFolder m_data;
     std::unique_ptr<hosts::Driver> m_driver;
 };

@@ -55,8 +55,13 @@ TEST(LoginJourney, VeteranComesThroughTheNoticesToTheMainSceneWithALivePanel) {
     EXPECT_EQ(scene.currentScreen(), scene.screen(enBottomTab_Shop));
 }
 
-TEST(LoginJourney, NewAccountChoosesKingdomAndNicknameAndIsWelcomed) {
-    Journey journey("newcomer");
+class NewAccountJourney : public testing::TestWithParam<engine::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewAccountJourney,
+                         testing::Values(engine::Size{640, 960}, engine::Size{720, 1280}, engine::Size{1280, 720}));
+
+TEST_P(NewAccountJourney, ChoosesKingdomAndNicknameAndIsWelcomed) {
+    Journey journey("newcomer", GetParam());
     journey.enterGame();
     journey.logIn();
     EXPECT_TRUE(CGameData::Inst()->isNewbie());
@@ -70,23 +75,23 @@ TEST(LoginJourney, NewAccountChoosesKingdomAndNicknameAndIsWelcomed) {
     EXPECT_FALSE(journey.shows("Will you march under this banner?"));
     ASSERT_TRUE(journey.tap("Wu"));
     journey.wait(1);
-    journey.drive().tap({200, 163});
+    journey.tapDesign({200, 163});
     journey.wait(1);
     ASSERT_TRUE(journey.shows("Who are you?"));
 
     // Too short a name is refused under the field.
     MainScene& scene = *MainScene::Inst();
-    journey.drive().run("tap 300 540");
+    journey.tapDesign({300, 540});
     for (int letter = 0; letter < 12; ++letter)
         journey.drive().run("backspace");
     journey.drive().run("type Al");
-    journey.drive().tap({320, 380});
+    journey.tapDesign({320, 380});
     EXPECT_FALSE(scene.newbieLayer()->dialog());
     EXPECT_TRUE(scene.newbieLayer()->nicknameDialog());
     EXPECT_NE(scene.newbieLayer()->nicknameDialog()->tips()->string(), "");
 
     journey.drive().run("type ice9");
-    journey.drive().tap({320, 380});
+    journey.tapDesign({320, 380});
     journey.wait(1);
     EXPECT_FALSE(scene.newbieLayer()) << "the tutorial start goes once the server has the kingdom";
     ASSERT_TRUE(journey.shows("firstlogindlg.png"));
