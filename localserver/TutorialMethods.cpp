@@ -122,6 +122,8 @@ void moveOn(Call& call, int step) {
         payBattle(call, 0);
     } else if (step == kSecondBattleWon) {
         payBattle(call, 1);
+        // The second battle is fought with a stranger's help.
+        account::addPoints(me, Content::get().common().strangerHelpPoints);
     } else if (step == kFillTeam) {
         fillTeam(call);
     }
