@@ -42,6 +42,11 @@ TEST_F(PlayTest, ADungeonRoomPaysWhatItsMonstersCarry) {
     const Json::Value after = won["user_info"];
     EXPECT_EQ(number(after, "gold"), number(before, "gold") + gold);
     EXPECT_EQ(number(after, "exp"), number(before, "exp") + exp);
+    // The panel shows the level's span as what is done and what is missing.
+    const int level = after["lv"].asInt();
+    EXPECT_EQ(number(after, "this_lv_now_exp") + number(after, "next_lv_need_exp"),
+              Content::get().playerLevel(level + 1).exp - Content::get().playerLevel(level).exp);
+    EXPECT_EQ(number(after, "this_lv_now_exp"), number(after, "exp") - Content::get().playerLevel(level).exp);
     EXPECT_EQ(number(after, "gacha_pt"), number(before, "gacha_pt") + Content::get().common().strangerHelpPoints);
     EXPECT_EQ(won["get_cards"].size(), drops);
     EXPECT_EQ(carol.cards().size(), cardsBefore + drops);
