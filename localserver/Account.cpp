@@ -178,6 +178,11 @@ Player fresh(Db& db, std::int64_t uidBase, std::int64_t now) {
     const Tutorial& tutorial = Content::get().tutorial();
     Player player;
     player.uid = std::max(uidBase, db.scalar("SELECT MAX(uid) FROM players", 0) + 1);
+    // An account made for a login name of digits may already go by the text of this uid.
+    while (db.scalar("SELECT COUNT(*) FROM players WHERE login = ?", 0, std::string_view(std::to_string(player.uid))) >
+           0) {
+        ++player.uid;
+    }
     player.login = std::to_string(player.uid);
     player.inviteCode = inviteCode(player.uid);
     player.gold = tutorial.gold;
