@@ -27,4 +27,6 @@ inline constexpr std::string_view kSecondTutorialSteps = R"({"steps_info": [
 
 /// Lets the network dialog speak before any language bag has been loaded.
 inline constexpr std::string_view kLanguageBagSeed =
-    R"({"请点击确定重试": "请点击确定重试", "通信错误": "通信错误", "sureTip": "确定"})";
+    R"({"请点击确定重试": "请点击确定重试", "通信错误": "通信错误", "sureTip": "确定",
+        "net_error": "No Signal", "net_again": "The server did not answer. Try again?", "cancelTip": "No",
+        "loading_title": "Connecting", "loading_prompt": "One moment, please..."})";
