@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The drive program answers each command line with one line of JSON, and refuses bad options in one line.
+# The drive program answers each command line with one line of JSON, repeats a run exactly, and refuses bad
+# options in one line.
 # Usage: drive_program.sh DRIVE
 set -euo pipefail
 drive=$1
@@ -13,6 +14,15 @@ answers=$(printf 'wait 0.1\nfly\ntap 320 480\ndump\nshot %s/frame.png\n' "$data"
 [[ $(sed -n 2p <<<"$answers") == '{"error":"unknown command: fly"}' ]] || { echo "fly: $answers"; exit 1; }
 grep -q '"nodes":\[' <<<"$(sed -n 4p <<<"$answers")" || { echo "dump: $answers"; exit 1; }
 [[ -s $data/frame.png ]] || { echo "no shot written"; exit 1; }
+
+# The same clock, data and commands give the same run, to the byte.
+for run in 1 2; do
+    mkdir -p "$data/run$run"
+    printf 'wait 3\ntap 320 50\nwait 3\ntap 320 575\nwait 5\nshot %s/run%s/frame.png\ndump\n' "$data" "$run" |
+        "$drive" --data-dir "$data/run$run/data" --clock 1767000000 --account veteran >"$data/run$run/answers"
+done
+cmp -s "$data/run1/answers" "$data/run2/answers" || { echo "two runs answered differently"; exit 1; }
+cmp -s "$data/run1/frame.png" "$data/run2/frame.png" || { echo "two runs drew differently"; exit 1; }
 
 for bad in "--size 12" "--nonsense" "--data-dir $data/frame.png"; do
     set +e
