@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opens the desktop program in a real window on a virtual X display, clicks into it through the X server and
-# waits for the game to report the touch at the matching surface point. Exits 77 (skipped) without Xvfb or xdotool.
+# Opens the desktop program in a real window on a virtual X display, clicks into it through the X server, waits for
+# the game to report the touch at the matching surface point, and logs in through the game's buttons. Exits 77
+# (skipped) without Xvfb or xdotool.
 # Usage: window_click.sh STONEGENERALS
 set -uo pipefail
 program=$1
@@ -62,6 +63,24 @@ echo "$line"
 x=${BASH_REMATCH[1]}
 y=${BASH_REMATCH[2]}
 ((x > 170 && x < 190 && y > 950 && y < 970)) || { echo "the touch landed at $x,$y"; exit 1; }
+
+# Through the game's own buttons: "Enter Game" on the title, then the login button, which asks the phone's side for
+# the platform login. The game lays out 640 x 960 design points, fitted into the 720 x 1280 surface: 1.125 times as
+# large, 100 points up from the foot.
+at() {
+    local sx=$(($1 * 1125 / 1000)) sy=$((100 + $2 * 1125 / 1000))
+    echo "$((sx * WIDTH / 720)) $(((1280 - sy) * HEIGHT / 1280))"
+}
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(at 320 50) click 1
+for _ in $(seq 30); do
+    sleep 1
+    grep -q "platform command 90" "$work/game.log" && break
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$window" $(at 320 575) click 1
+done
+grep -q "platform command 90" "$work/game.log" || { echo "the login button did not answer"; cat "$work/game.log"; exit 1; }
+echo "the login button asked for the platform login"
 
 # Asked to stop, as by closing its window, the program ends cleanly.
 kill -TERM "$game"
