@@ -293,11 +293,15 @@ void CArenaLayer::btnCallback(int tag) {
         }
         playClick();
         return;
-    case kSortTag:
+    case kSortTag: {
         playClick();
+        // The list is entered anew in the next order, and still leads back to the rooms it came from.
+        const int rooms = m_preLayer;
         innerExit();
         enterHelperList();
+        m_preLayer = rooms;
         return;
+    }
     default:
         return;
     }
