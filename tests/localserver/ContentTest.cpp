@@ -155,4 +155,39 @@ TEST(ContentTest, TheConfigurationLeavesOutWhatTheDeviceHolds) {
     EXPECT_TRUE(again["dungeon"].isMember("special"));
 }
 
+// A rough bound: the first team, at level 1 with the tutorial's draw, strikes with each card only every third move,
+// while every monster of a step keeps attacking until the whole step falls. It must still live through each room
+// of the first two floors.
+TEST(ContentTest, TheFirstTeamCanWinTheFirstFloors) {
+    constexpr int kMovesPerStrike = 3;
+    const Content& content = Content::get();
+    for (const auto& [kingdom, lineup] : content.tutorial().teams) {
+        std::vector<int> team = lineup;
+        team.push_back(content.tutorial().drawnCard);
+        int attack = 0;
+        int hp = 0;
+        for (const int cid : team) {
+            attack += content.card(cid)->attack.at(1);
+            hp += content.card(cid)->hp.at(1);
+        }
+        for (int floorId = 1; floorId <= 2; ++floorId) {
+            for (const Room& room : content.floor(FloorKind::Normal, floorId)->rooms) {
+                double taken = 0;
+                for (const std::vector<int>& step : room.steps) {
+                    int stepHp = 0;
+                    for (const int monster : step) {
+                        stepHp += content.monster(monster)->hp;
+                    }
+                    const int moves = kMovesPerStrike * ((stepHp + attack - 1) / attack);
+                    for (const int monster : step) {
+                        const MonsterKind& kind = *content.monster(monster);
+                        taken += static_cast<double>(kind.attack) * moves / kind.turns;
+                    }
+                }
+                EXPECT_LT(taken, hp) << "kingdom " << kingdom << ", " << room.name;
+            }
+        }
+    }
+}
+
 } // namespace
