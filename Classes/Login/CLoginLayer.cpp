@@ -282,10 +282,10 @@ void CLoginLayer::update(float /*elapsed*/) {
             showConnecting(&CLoginLayer::cbCommDlg);
         LOGIN_LOG("update 2\n");
     } else if (status == kReqStatOk) {
+        // The session request of the event has logged in already: a second one would run the login chain twice.
         netError2();
         unscheduleUpdate();
         LOGIN_LOG("weibo login success\n");
-        sendLoginFromFile();
     } else {
         netError2();
         unscheduleUpdate();

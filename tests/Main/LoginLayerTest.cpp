@@ -130,3 +130,21 @@ TEST_F(LoginLayerTest, EnteringWhileADialogShowsDoesNothing) {
     runFor(1.6);
     EXPECT_EQ(login->dialog(), shown);
 }
+
+TEST_F(LoginLayerTest, APlatformThatStoresTheAccountItselfLogsInOnce) {
+    struct Case {
+        int event;
+        const char* platform;
+    };
+    for (const Case& expected : {Case{j91Login, "91"}, Case{jSinaWeiboLogin, "before"}}) {
+        host.logins = 0;
+        engine::settings().setString("platform", "before");
+        phone.loginEvent = expected.event;
+        phone.loginText = "their account";
+        pressLogin();
+        runFor(0.1);
+        EXPECT_EQ(engine::settings().getString("loginName"), "their account") << expected.event;
+        EXPECT_EQ(engine::settings().getString("platform"), expected.platform) << expected.event;
+        EXPECT_EQ(host.logins, 1) << expected.event;
+    }
+}
