@@ -77,6 +77,9 @@ Json::Value Realm::run(std::string_view methodName, const Form& form, std::int64
                 refuse(kRcNotYours, "That account is not yours.");
             }
             player = Player::load(m_db, *owner);
+            if (!player) {
+                refuse(kRcSession, "Your session has ended. Please log in again.");
+            }
             account::refreshStamina(*player, now);
         }
         Call call{form, m_db, now, m_random, player ? &*player : nullptr, reply, m_uidBase, m_offerSign};
