@@ -13,6 +13,8 @@
 namespace localserver {
 namespace {
 
+constexpr const char* kSessionEnded = "Your session has ended. Please log in again.";
+
 // Coins of the play-money packs, by goods index 1 to 7.
 constexpr std::array kCoinPacks{10, 60, 100, 310, 1050, 3200, 6500};
 
@@ -70,7 +72,7 @@ Json::Value Realm::run(std::string_view methodName, const Form& form, std::int64
             const std::string& token = form.has("session") ? form.text("session") : form.text("sessionid");
             const std::optional<std::int64_t> owner = sessionOwner(m_db, token);
             if (!owner) {
-                refuse(kRcSession, "Your session has ended. Please log in again.");
+                refuse(kRcSession, kSessionEnded);
             }
             const std::string& uid = form.text("uid");
             if (!uid.empty() && uid != std::to_string(*owner)) {
@@ -78,7 +80,7 @@ Json::Value Realm::run(std::string_view methodName, const Form& form, std::int64
             }
             player = Player::load(m_db, *owner);
             if (!player) {
-                refuse(kRcSession, "Your session has ended. Please log in again.");
+                refuse(kRcSession, kSessionEnded);
             }
             account::refreshStamina(*player, now);
         }
