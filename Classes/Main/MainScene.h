@@ -148,6 +148,8 @@ private:
     void buildScreens();
     void makeCurrent(CUiLayerBase* screen, bool callEnter);
     void leaveCurrent();
+    /// The card box holds as many cards as it can.
+    static bool boxIsFull(bool rebuild);
     void showWarning(Warning warning, const std::string& title, const std::string& text, int type);
     void closeWarning(Warning warning);
 
