@@ -1,4 +1,5 @@
 #include "Login/CLoginLayer.h"
+#include "Login/LoginLog.h"
 
 #include "Common/ClickSound.h"
 #include "Common/CommDlg.h"
@@ -20,8 +21,6 @@
 #include "engine/Settings.h"
 
 using engine::Vec2;
-
-#define LOGIN_LOG(...) LOG_DEBUG("loginlayer", __VA_ARGS__)
 
 namespace {
 constexpr int kDialogZ = 1000;
@@ -46,10 +45,6 @@ constexpr const char* kPlatformLogin = "UC";
 // Login types that the other platforms would use: their screens log in with the stored account at once.
 constexpr std::array kStoredLoginTypes{3, 4, 8, 9, 10, 11, 12};
 constexpr int kButtonLoginTypes[] = {0, 7};
-constexpr int kRcBoundElsewhere = 214;
-constexpr int kRcForbidden = 403;
-constexpr int kLoginTypeOwnAccount = 3;
-constexpr int kStatusNeverSet = 0xEEEE;
 
 template <class List>
 bool contains(const List& list, int value) {
@@ -218,84 +213,6 @@ void CLoginLayer::reqUCIDWithSid() {
     netError2();
     if (account)
         sendLoginFromFile();
-}
-
-void CLoginLayer::sendLoginFromFile() {
-    LOGIN_LOG("sendLoginFromFile\n");
-    exit();
-    beginLogin();
-}
-
-void CLoginLayer::beginLogin() {
-    LOGIN_LOG("beginLogin 1\n");
-    CGameData& store = *CGameData::Inst();
-    store.requestIndex();
-    if (store.getReqStat() != kReqStatOk) {
-        LOGIN_LOG("beginLogin 6\n");
-        loginFailed();
-        return;
-    }
-    LOGIN_LOG("beginLogin 7\n");
-    netError2();
-    SceneHost::current().loginFinished();
-}
-
-void CLoginLayer::retryLogin(const CommDlgRet& /*ret*/) {
-    beginLogin();
-}
-
-void CLoginLayer::loginFailed() {
-    LOGIN_LOG("loginFailed\n");
-    CGameData& store = *CGameData::Inst();
-    const int type = store.getLoginType();
-    netError2();
-    engine::Settings& stored = engine::settings();
-    const std::string platform = stored.getString("platform");
-    LOG_TRACE("platform %s bindweibo %d", platform.c_str(), stored.getBool("bindweibo") ? 1 : 0);
-    const int status = store.getReqStat();
-    if (platform == "SNWB" && status == kRcBoundElsewhere) {
-        const std::string bound = stored.getString("bindName");
-        if (!bound.empty())
-            stored.setString("loginName", bound);
-        stored.flush();
-    }
-    if (status == kRcForbidden && type != kLoginTypeOwnAccount) {
-        // The account may not play: the player can try the platform login again.
-        backToButton();
-        return;
-    }
-    if (!m_pCommDlg)
-        showRetry(&CLoginLayer::retryLogin);
-}
-
-void CLoginLayer::update(float /*elapsed*/) {
-    const int status = CGameData::Inst()->getReqStat();
-    if (status == kStatusNeverSet) {
-        LOGIN_LOG("update 6\n");
-    } else if (status == kReqStatFormError) {
-        unscheduleUpdate();
-        if (m_pMenu)
-            m_pMenu->setEnabled(true);
-        LOGIN_LOG("update 5\n");
-    } else if (status == kReqStatRequesting) {
-        if (!m_pCommDlg)
-            showConnecting(&CLoginLayer::cbCommDlg);
-        LOGIN_LOG("update 2\n");
-    } else if (status == kReqStatOk) {
-        // The session request of the event has logged in already: a second one would run the login chain twice.
-        netError2();
-        unscheduleUpdate();
-        LOGIN_LOG("weibo login success\n");
-    } else {
-        netError2();
-        unscheduleUpdate();
-        LOGIN_LOG("update 4\n");
-        showRetry(&CLoginLayer::cbCommDlg);
-    }
-}
-
-void CLoginLayer::cbCommDlg(const CommDlgRet& /*ret*/) {
-    loginFailed();
 }
 
 void CLoginLayer::netError(const CommDlgRet& /*ret*/) {
