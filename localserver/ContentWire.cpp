@@ -245,13 +245,29 @@ const Language& language() {
 Json::Value configuration(const std::map<std::string, std::string>& held, std::int64_t now) {
     Json::Value reply;
     Json::Value& dungeon = reply["dungeon"];
-    for (const Section& section : kSections) {
-        const std::string version = versionOf(section);
+    // The sections never change while the server runs, so each is built once.
+    static const std::array<Json::Value, kSections.size()> built = [] {
+        std::array<Json::Value, kSections.size()> sections;
+        for (std::size_t index = 0; index < kSections.size(); ++index) {
+            sections[index] = kSections[index].build();
+        }
+        return sections;
+    }();
+    static const std::array<std::string, kSections.size()> versions = [] {
+        std::array<std::string, kSections.size()> texts;
+        for (std::size_t index = 0; index < kSections.size(); ++index) {
+            texts[index] = versionOf(kSections[index]);
+        }
+        return texts;
+    }();
+    for (std::size_t index = 0; index < kSections.size(); ++index) {
+        const Section& section = kSections[index];
+        const std::string& version = versions[index];
         const auto found = held.find(section.name);
         const bool current = found != held.end() && found->second == version;
         reply["ver"][section.name] = current ? kUnchanged : version;
         if (!current) {
-            (section.inDungeon ? dungeon : reply)[section.name] = section.build();
+            (section.inDungeon ? dungeon : reply)[section.name] = built[index];
         }
     }
     putEventFloors(dungeon, FloorKind::Special, now);
