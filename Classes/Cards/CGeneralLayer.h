@@ -98,6 +98,16 @@ public:
     void cbChangePackRange();
     bool effectRunning() const { return static_cast<bool>(m_effectHead); }
 
+    // Answers of the sub-screens
+    void cbTeamInf(const TeamInfRet& answer);
+    void cbPackage(const CardSelRet& answer);
+    void cbPwUpBase(const PwUpBaseRet& answer);
+    void cbEvolution();
+    void cbEvoOver();
+    /// What follows a power-up or a skill-up once the cards are read again.
+    void showPwUpEffect();
+    void showSkUpEffect();
+
 private:
     // Screens
     void innerEnter();
@@ -119,13 +129,6 @@ private:
     void hint(const char* pattern, int count);
     void initNewbieArrow();
 
-    // Answers of the sub-screens
-    void cbTeamInf(const TeamInfRet& answer);
-    void cbPackage(const CardSelRet& answer);
-    void cbPwUpBase(const PwUpBaseRet& answer);
-    void cbEvolution();
-    void cbEvoOver();
-
     // Requests
     void beginSkUp();
     bool isCommitTeamInfo() const;
@@ -139,8 +142,6 @@ private:
     bool teamOverCost();
 
     // Effects
-    void showPwUpEffect();
-    void showSkUpEffect();
     void runEffect(float peak, bool powerUp);
     void showPwUpLightEffect();
     void showPwUpStars();

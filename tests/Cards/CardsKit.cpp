@@ -12,6 +12,8 @@ constexpr const char* kConfig = R"({"rc":0,"card":{
               "skid":"1","category":"1","exp_type":"b","max_lv":30,"base_exp":10,"leader_skid":"1","upg_gold":5000},
     "2_card":{"name":"Guan","hp":400,"attack":300,"recover":60,"sell_gold":200,"cost":6,"star":"2","ctype":"1",
               "skid":"2","category":"2","exp_type":"b","max_lv":40,"base_exp":20},
+    "3_card":{"name":"Headless","hp":100,"attack":100,"recover":10,"sell_gold":100,"cost":2,"star":"2","ctype":"1",
+              "skid":"0","category":"2","exp_type":"b","max_lv":10,"base_exp":10},
     "5_card":{"name":"Zhang","hp":500,"attack":250,"recover":70,"sell_gold":500,"cost":9,"star":"5","ctype":"3",
               "skid":"0","category":"3","exp_type":"b","max_lv":50,"base_exp":30},
     "8_card":{"name":"Jade","hp":10,"attack":10,"recover":10,"sell_gold":100,"cost":1,"star":"1","ctype":"2",

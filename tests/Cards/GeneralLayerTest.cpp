@@ -1,0 +1,148 @@
+#include "tests/Cards/CardsKit.h"
+
+#include "Cards/CGeneralLayer.h"
+#include "Cards/PwUpBase.h"
+#include "Cards/TeamInf.h"
+
+#include "Common/CListLayer.h"
+
+#include "Data/CGameData.h"
+
+#include <gtest/gtest.h>
+
+using engine::make;
+
+namespace {
+
+struct TabKit : CardsKit {
+    struct WatchingHost : Kit::Host {
+        void showFullCostDlg() override { ++fullCost; }
+        int fullCost = 0;
+    };
+
+    TabKit() {
+        SceneHost::install(&watching);
+        tab = scene().addChild(make<CGeneralLayer>());
+        frame();
+    }
+    ~TabKit() { SceneHost::install(nullptr); }
+
+    WatchingHost watching;
+    engine::Ref<CGeneralLayer> tab;
+};
+
+} // namespace
+
+TEST(CGeneralLayer, AfterAnEvolutionEveryTeamSlotCostsAnew) {
+    TabKit kit;
+    // Five team cards of cost 5 under a limit of 30.
+    kit.own({{1, 30}, {1, 30}, {1, 30}, {1, 30}, {1, 30}}, {0, 1, 2, 3, 4});
+    CGameData& store = *CGameData::Inst();
+    EXPECT_EQ(store.getTeamCost(), 25);
+    // The third card evolved into a kind that costs 9; the slot last edited is another.
+    kit.server.on("Card.getAll", R"({"rc":0,"user_cards":{"000":{"cid":"1_card","lv":1},"001":{"cid":"1_card","lv":1},
+        "002":{"cid":"5_card","lv":1},"003":{"cid":"1_card","lv":1},"004":{"cid":"1_card","lv":1}}})");
+    store.allCardRequest();
+    kit.tab->cbEvoOver();
+    EXPECT_EQ(store.getTeamCost(), 29);
+    EXPECT_EQ(kit.watching.fullCost, 0);
+
+    kit.server.on("Card.getAll", R"({"rc":0,"user_cards":{"000":{"cid":"5_card","lv":1},"001":{"cid":"1_card","lv":1},
+        "002":{"cid":"5_card","lv":1},"003":{"cid":"1_card","lv":1},"004":{"cid":"1_card","lv":1}}})");
+    store.allCardRequest();
+    kit.tab->cbEvoOver();
+    EXPECT_EQ(store.getTeamCost(), 33);
+    EXPECT_EQ(kit.watching.fullCost, 1);
+}
+
+TEST(CGeneralLayer, APowerUpOfACardWithoutAHeadStillOpensTheResult) {
+    TabKit kit;
+    kit.own({{3, 5}, {2, 5}});
+    CGameData& store = *CGameData::Inst();
+    store.setCombineQueue(0, CardsKit::ucid(0));
+    kit.tab->showPwUpEffect();
+    kit.frame();
+    EXPECT_FALSE(kit.tab->effectRunning());
+    EXPECT_EQ(kit.tab->screenType(), GeneralScreenType_PwUpResult);
+    ASSERT_TRUE(kit.tab->powerUpScreen());
+}
+
+TEST(CGeneralLayer, TheEffectLeavesNothingBehindAndEndsInTheResult) {
+    TabKit kit;
+    kit.own({{2, 5}});
+    CGameData& store = *CGameData::Inst();
+    store.setCombineQueue(0, CardsKit::ucid(0));
+    const int before = static_cast<int>(kit.tab->children().size());
+    kit.tab->showSkUpEffect();
+    kit.frames(1);
+    EXPECT_TRUE(kit.tab->effectRunning());
+    kit.frames(3);
+    EXPECT_FALSE(kit.tab->effectRunning());
+    EXPECT_EQ(kit.tab->screenType(), GeneralScreenType_SkUpResult);
+    // Only the result screen was added.
+    EXPECT_EQ(static_cast<int>(kit.tab->children().size()), before + 1);
+}
+
+TEST(PwUpBase, CoveredButtonsDoNotAnswer) {
+    CardsKit kit;
+    // A skill at its highest level: the add button is covered; and no gold for the start.
+    kit.own({{1, 5, 0, 5}, {9, 1}}, {}, 40, 0);
+    CGameData& store = *CGameData::Inst();
+    store.setCombineQueue(0, CardsKit::ucid(0));
+    store.setCombineQueue(1, CardsKit::ucid(1));
+    std::vector<int> answers;
+    auto screen = kit.scene().addChild(
+        make<PwUpBase>([&](const PwUpBaseRet& ret) { answers.push_back(ret.choice); }, false, PwUpBaseMode_SkUpBase));
+    kit.frame();
+    EXPECT_TRUE(screen->addCovered());
+    EXPECT_TRUE(screen->startCovered());
+    kit.tap({150, 206});
+    kit.tap({490, 206});
+    EXPECT_TRUE(answers.empty());
+    screen->removeFromParent();
+
+    // The skill-up result never starts again, even with gold and the used materials still queued.
+    kit.own({{1, 5, 0, 1}, {9, 1}}, {}, 40, 100000);
+    store.setCombineQueue(0, CardsKit::ucid(0));
+    store.setCombineQueue(1, CardsKit::ucid(1));
+    auto result = kit.scene().addChild(
+        make<PwUpBase>([&](const PwUpBaseRet& ret) { answers.push_back(ret.choice); }, false, PwUpBaseMode_SkUpResult));
+    kit.frame();
+    kit.tap({490, 206});
+    EXPECT_TRUE(answers.empty());
+    kit.tap({150, 206});
+    EXPECT_EQ(answers, (std::vector<int>{PwUpBaseRet::kAddMaterials}));
+}
+
+TEST(PwUpBase, ThePowerUpScreenShowsWhatTheMaterialsGiveAndCost) {
+    CardsKit kit;
+    kit.own({{1, 10}, {8, 1}, {2, 1}}, {}, 40, 1999);
+    CGameData& store = *CGameData::Inst();
+    store.setCombineQueue(0, CardsKit::ucid(0));
+    store.setCombineQueue(1, CardsKit::ucid(1));
+    store.setCombineQueue(2, CardsKit::ucid(2));
+    auto screen = kit.scene().addChild(make<PwUpBase>([](const PwUpBaseRet&) {}, false, PwUpBaseMode_PwUpBase));
+    // The material of the base's element gives 100 x 1.5; the other 20.
+    EXPECT_EQ(screen->expGain(), 170);
+    EXPECT_EQ(screen->cost(), 2000);
+    EXPECT_FALSE(screen->canStart()) << "one gold short";
+    EXPECT_TRUE(screen->startCovered());
+}
+
+TEST(TeamInf, ATeamOverItsLimitShowsItsCostInRed) {
+    CardsKit kit;
+    kit.own({{5, 1}, {5, 1}, {5, 1}, {5, 1}}, {0, 1, 2, 3});
+    std::vector<int> answers;
+    auto view = kit.scene().addChild(make<TeamInf>([&](const TeamInfRet& ret) { answers.push_back(ret.choice); }));
+    kit.frame();
+    EXPECT_EQ(view->costText(), "36/30");
+    EXPECT_TRUE(view->costOverLimit());
+    // A short drag on a member still answers its slot; a long one does not.
+    kit.down({349, 618});
+    kit.move({352, 622});
+    kit.up({352, 622});
+    kit.down({349, 618});
+    kit.move({349, 640});
+    kit.up({349, 640});
+    EXPECT_EQ(answers, (std::vector<int>{2}));
+}
