@@ -27,10 +27,7 @@ constexpr int kBattleMusic = 1;
 constexpr int kLastDrillStep = 2;
 
 /// The player as the battle began, which the result screen compares with the player after it.
-CUserInfo& fightUserInfo() {
-    static CUserInfo player;
-    return player;
-}
+CUserInfo s_fightUserInfo;
 } // namespace
 
 void CArenaLayer::reqEnterArena() {
@@ -62,7 +59,7 @@ void CArenaLayer::enterArena() {
     host.updateUsrInf();
     engine::pictures().addSheet(kBattleSheet);
     m_pFight->setPosition({0, 0});
-    fightUserInfo() = store.getUsrInfo().value_or(CUserInfo{});
+    s_fightUserInfo = store.getUsrInfo().value_or(CUserInfo{});
     m_pFight->startNewFight(m_iBgImage);
     host.switchBgMusic(kBattleMusic);
     store.setNeedToReqHelper(true);
@@ -113,7 +110,7 @@ void CArenaLayer::showCashinLayer() {
         floorName = m_chosenSpecial.name;
         roomName = m_chosenSpecial.roomName;
     }
-    m_pCashIn->show(floorName, roomName, m_pFight->getCoin(), m_pFight->getExp(), &fightUserInfo());
+    m_pCashIn->show(floorName, roomName, m_pFight->getCoin(), m_pFight->getExp(), &s_fightUserInfo);
 }
 
 void CArenaLayer::cbCashin() {

@@ -2,6 +2,8 @@
 
 #include "Arena/CArenaLayer.h"
 #include "Cards/CGeneralLayer.h"
+#include "Gacha/GachaMain.h"
+#include "Other/PublishWeiboLayer.h"
 #include "Other/SettingLayer.h"
 
 #include "Common/CUiLayerBase.h"
@@ -49,11 +51,7 @@ public:
 class GeneralScreen : public CGeneralLayer {};
 
 /// The draw tab.
-class GachaScreen : public StandInScreen {
-public:
-    GachaScreen() : StandInScreen("title_qiujiang") {}
-    void hideGachaInfo() {}
-};
+class GachaScreen : public GachaMain {};
 
 /// The shop tab.
 class ShopScreen : public StandInScreen {
@@ -82,12 +80,6 @@ class PvpRewardPanel : public engine::Layer {
 public:
     PvpRewardPanel() { setVisible(false); }
     void show() { setVisible(true); }
-};
-
-/// The share overlay; this platform has no sharing, so it shows nothing.
-class PublishWeiboLayer : public engine::Layer {
-public:
-    void showPublishViewWithType(int /*type*/) {}
 };
 
 // The screen that the main scene builds for each tab: a built screen takes the place of its stand-in here.
