@@ -3,6 +3,7 @@
 #include "Data/CGameData.h"
 #include "Data/ServerSettings.h"
 #include "engine/Files.h"
+#include "engine/Settings.h"
 #include "localserver/LocalServer.h"
 #include "tests/support/TestEngine.h"
 
@@ -86,6 +87,69 @@ TEST_F(StorePeerTest, ReadsTheTutorialADungeonAndTheArenaFromTheServer) {
     ASSERT_EQ(rivals.size(), 3U);
     EXPECT_GT(rivals[0].cardId[0], 0);
     EXPECT_GT(rivals[0].endTime, 0);
+}
+
+TEST_F(StorePeerTest, ReadsTheVeteransFriendsRewardsFightsAndDraws) {
+    store.Setnet(server->url());
+    ASSERT_TRUE(store.reqGetUCID("veteran"));
+    engine::settings().setString("loginName", std::to_string(store.getUCPlayerDic()["data"]["ucid"].asInt()));
+    store.requestIndex();
+    ASSERT_TRUE(store.loginRequest());
+    ASSERT_TRUE(store.cfgRequest());
+    ASSERT_EQ(store.getReqStat(), 0);
+    EXPECT_FALSE(store.isNewbie());
+
+    ASSERT_TRUE(store.friendListRequest());
+    EXPECT_EQ(store.getFriendList().size(), 8U);
+    ASSERT_TRUE(store.reqlistRequest());
+    const std::vector<CFriendInf> asking = store.getInvitersInf();
+    ASSERT_EQ(asking.size(), 3U);
+    EXPECT_FALSE(asking[0].name.empty());
+
+    ASSERT_TRUE(store.getLoginReward());
+    const std::optional<CLoginRewardInfo> daily = store.getLoginRewardInfo();
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->login_days, 1);
+    EXPECT_GT(daily->prizeGold, 0);
+    EXPECT_GT(daily->friendTimes, 0);
+
+    ASSERT_TRUE(store.getActivity());
+    const std::vector<Activityconsume> spend = store.GetActivityConsumeXin();
+    ASSERT_FALSE(spend.empty());
+    EXPECT_GT(spend[0].prizeCard, 0);
+
+    ASSERT_TRUE(store.getActiveCodeRequest("WELCOME"));
+    const ActiveCode code = store.GetActiveCodeReward();
+    EXPECT_EQ(code.level, 1);
+    EXPECT_GT(code.cardId, 0);
+    EXPECT_FALSE(code.name.empty());
+
+    ASSERT_TRUE(store.getNormalEnemy());
+    const EnemyInfo rival = store.GetNormalEnemyInfo().at(0);
+    ASSERT_TRUE(store.ReqPvplayer(rival.type, rival.uid));
+    ASSERT_EQ(store.getReqStat(), 0);
+    const PvplayerInfo fight = store.GetPVPLayerInfo();
+    EXPECT_EQ(fight.challenger.cardCount, 5);
+    EXPECT_GT(fight.beChallenger.cardCount, 0);
+    const std::vector<PvpRoundRecord> rounds = store.GetPvpRoundRecord();
+    ASSERT_FALSE(rounds.empty());
+    EXPECT_NE(rounds[0].actions[0].attackerUid, 0);
+    EXPECT_GT(store.GetPvpReward().scoreGained, 0);
+
+    ASSERT_TRUE(store.reqhudongreward());
+    EXPECT_EQ(store.GetHudongRewardList().size(), 3U);
+    ASSERT_TRUE(store.getBenefitExchg());
+    EXPECT_EQ(store.GetFulishopInfo().size(), 4U);
+    ASSERT_TRUE(store.reqRankCharts(1));
+    EXPECT_EQ(store.GetUserRank(1).size(), 10U);
+
+    ASSERT_TRUE(store.chargeGachaRequest(1));
+    ASSERT_EQ(store.getReqStat(), 0);
+    const std::optional<CGachaRet> drawn = store.getGachaRet(1);
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->ucid.empty());
+    ASSERT_TRUE(store.collectionRequest());
+    EXPECT_EQ(store.getCollection()[1], 2);
 }
 
 } // namespace
