@@ -120,6 +120,11 @@ void RequestPoller::removeDialog() {
 
 void RequestPoller::answered(const CommDlgRet& answer) {
     removeDialog();
+    if (answer.retry && m_request.onRetry) {
+        const auto onRetry = m_request.onRetry;
+        onRetry();
+        return;
+    }
     if (answer.retry) {
         m_waiting = true;
         m_pump->scheduleUpdate();

@@ -25,6 +25,8 @@ public:
         std::function<bool()> send;
         std::function<void()> onSuccess;
         std::function<void()> onCancel;
+        /// Called in place of sending again when the player asks to retry; the poller then rests.
+        std::function<void()> onRetry;
     };
 
     /// Dialogs go on `host` at the design centre and at `dialogZ`. The store is `CGameData::Inst()` unless given.
