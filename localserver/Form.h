@@ -7,8 +7,8 @@
 
 namespace localserver {
 
-// The pairs of a request body or query. The game sends "key=value&" without escaping, so a value runs from the
-// first "=" of its pair to the next "&" and may itself hold "=".
+// The pairs of a request body or query. The game sends "key=value&" and escapes only what a player types, so a
+// value runs from the first "=" of its pair to the next "&", may itself hold "=", and has its "%XX" undone.
 class Form {
 public:
     Form() = default;
