@@ -1,0 +1,215 @@
+// The coin packs. The platform takes the payment; the game only learns of it from the platform's event and then
+// from the coin balance, which the poll asks for until it has changed.
+#include "Shop/ShopMain.h"
+
+#include "Shop/PaySelectLayer.h"
+
+#include "Common/CListLayer.h"
+#include "Common/CScrollBar.h"
+#include "Common/CaptionButton.h"
+#include "Common/ClickSound.h"
+#include "Common/Motion.h"
+#include "Common/SceneHost.h"
+#include "Common/TextNode.h"
+#include "Common/TitleBar.h"
+#include "Common/ZVUtil.h"
+
+#include "Data/CGameData.h"
+
+#include "JNIProxy/JNIProxy.h"
+
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+
+#include <algorithm>
+
+using engine::Vec2;
+
+namespace {
+constexpr const char* kTag = "ShopMain";
+constexpr float kTitleX = 320;
+constexpr float kBackY = 732;
+constexpr Vec2 kPriceAt{-290, -57};
+constexpr Vec2 kBuyMenuAt{-290, -55};
+constexpr Vec2 kBuyItemAt{500, 50};
+constexpr Vec2 kBadgeAt{-255, 10};
+constexpr Vec2 kBannerAt{210, 35};
+constexpr float kBuyCaptionSize = 36;
+constexpr float kBuyCaptionRise = 4;
+
+struct CoinPack {
+    const char* price;
+    int buttonTag;
+    bool badge;
+};
+/// Top to bottom; the goods index is the button tag + 1.
+constexpr CoinPack kCoinPacks[] = {
+    {"zhekoujia600RMB.png", 6, false}, {"zhekoujia300RMB.png", 5, false}, {"zhekoujia100RMB.png", 4, true},
+    {"zhekoujia30RMB.png", 3, false},  {"zhekoujia10RMB.png", 2, false},  {"zhekoujia6RMB.png", 1, true},
+    {"zhekoujia1RMB.png", 0, false},
+};
+
+constexpr int kPayWaitingCode = jEventpayRequest;
+
+int currentCoins() {
+    const std::optional<CUserInfo> player = CGameData::Inst()->getUsrInfo();
+    return player ? player->coin : 0;
+}
+} // namespace
+
+void ShopMain::beginCoinShop(engine::Node* /*sender*/) {
+    playClick();
+    innerExit();
+    enterCoinList();
+}
+
+void ShopMain::enterCoinList() {
+    m_pCoinList->clearAll();
+    for (const CoinPack& pack : kCoinPacks)
+        coinBtnAdd(pack.price, pack.buttonTag, pack.badge);
+    m_pCoinList->setPosition({640, 0});
+    slideIn(*m_pCoinList, {0, 0});
+    setTitle("yuanbaoshangdian");
+    slideTitle(kTitleX);
+    slideBack(kBackY);
+    m_pScrollBar->setVisible(true);
+    showHint("naviText_coin_%d", 3);
+    m_iCoinBefore = currentCoins();
+}
+
+void ShopMain::coinBtnAdd(const char* pricePicture, int buttonTag, bool badge) {
+    auto row = engine::make<engine::Layer>();
+    m_pCoinList->push_back(row);
+    auto price = row->addChild(engine::Sprite::fromFile(pricePicture));
+    price->setAnchorPoint({0, 0});
+    price->setPosition(kPriceAt);
+
+    const engine::Size button = engine::Sprite::fromFile(kButtonPicture)->contentSize();
+    const CaptionStyle caption{{button.width, button.height}, engine::Align::Centre, kBuyCaptionSize};
+    auto buy =
+        captionItem(kButtonPicture, localized("shopTip14"), {button.width / 2, button.height / 2 + kBuyCaptionRise},
+                    caption, [this, buttonTag] { payBtnCB(buttonTag); });
+    buy->setTag(buttonTag);
+    buy->setPosition(kBuyItemAt);
+    auto menu = row->addChild(engine::make<engine::Menu>(std::vector{buy}));
+    menu->setPosition(kBuyMenuAt);
+
+    if (badge)
+        row->addChild(engine::Sprite::fromFile("remai.png"))->setPosition(kBadgeAt);
+    const std::optional<CUserInfo> player = CGameData::Inst()->getUsrInfo();
+    if (player && player->first_charge)
+        row->addChild(engine::Sprite::fromFile("shoucichizhifanbei.png"))->setPosition(kBannerAt);
+}
+
+void ShopMain::payBtnCB(int buttonTag) {
+    s_queryCounter = 0;
+    playClick();
+    innerExit();
+    m_iGoodsIndex = buttonTag + 1;
+    m_pPaySelectLayer->setVisible(true);
+    CGameData& store = *CGameData::Inst();
+    const std::optional<CUserInfo> player = store.getUsrInfo();
+    const std::string command =
+        store.getOrderString() + "," + (player ? player->uid : std::string()) + "," + std::to_string(m_iGoodsIndex);
+    JNIProxy::getUserId(jCmdStorePay, command);
+    unschedule(&ShopMain::cbCheckPayResult);
+    schedule(&ShopMain::cbCheckPayResult, kPayPollSeconds);
+    enterCoinList();
+}
+
+void ShopMain::cbPaySelectLayer(engine::Node* /*sender*/) {
+    CGameData::Inst()->getPayStatus(0, m_iGoodsIndex);
+    schedule(&ShopMain::cbCheckPayResult, kPayPollSeconds);
+}
+
+bool ShopMain::takeChangedBalance() {
+    const int coins = currentCoins();
+    if (coins == m_iCoinBefore)
+        return false;
+    m_iCoinBefore = coins;
+    SceneHost::current().updateUsrInf();
+    return true;
+}
+
+void ShopMain::cbCheckPayResult(float /*elapsed*/) {
+    // Code and text are read together, and only the event seen here is taken, so that one the platform reports
+    // meanwhile stays pending.
+    const BridgeEvent event = JNIProxy::pendingEvent();
+    LOG_DEBUG(kTag, "cbCheckPayResult: platform event %d", event.code);
+    if (event.code == jTypeNOne) {
+        LOG_DEBUG(kTag, "no payment event");
+        unschedule(&ShopMain::cbCheckPayResult);
+    } else if (event.code == kPayWaitingCode) {
+        LOG_DEBUG(kTag, "the payment is under way");
+        s_queryCounter = 0;
+    } else if (event.isOneOf(kPayFailCodes)) {
+        LOG_DEBUG(kTag, "the payment failed");
+        unschedule(&ShopMain::cbCheckPayResult);
+        JNIProxy::resetEvent(event);
+        cbPaySelectLayer(nullptr);
+    } else if (event.isOneOf(kPaySuccessCodes)) {
+        LOG_DEBUG(kTag, "the payment went through");
+        if (CGameData::Inst()->getReqStat() == kReqStatOk)
+            onPaySuccessTick(event);
+    } else if (event.isOneOf(kPayWaitCodes)) {
+        LOG_DEBUG(kTag, "the payment is waiting");
+    } else if (event.code == jEventWeidaiPaid) {
+        if (CGameData::Inst()->getReqStat() == kReqStatOk)
+            onWeidaiPaidTick(event);
+    } else if (event.code == jEventPayScreenLeft) {
+        onPayScreenLeftTick(event);
+    } else {
+        LOG_DEBUG(kTag, "unknown payment result %d", event.code);
+        unschedule(&ShopMain::cbCheckPayResult);
+    }
+}
+
+void ShopMain::onPaySuccessTick(const BridgeEvent& seen) {
+    if (takeChangedBalance()) {
+        LOG_DEBUG(kTag, "the coins have arrived");
+        JNIProxy::getUserId(jCmdPaySuccessText, localized("businessuce"));
+        JNIProxy::resetEvent(seen);
+        unschedule(&ShopMain::cbCheckPayResult);
+        s_queryCounter = 0;
+    } else if (s_queryCounter > kPayGiveUpTicks) {
+        JNIProxy::getUserId(jCmdPayFailText, localized("shopTip15"));
+        unschedule(&ShopMain::cbCheckPayResult);
+        s_queryCounter = 0;
+    } else if (s_queryCounter == kPayDelayTick) {
+        JNIProxy::getUserId(jCmdPayFailText, localized("paiddelay"));
+        s_queryCounter = kPayDelayTick + 1;
+    } else {
+        CGameData::Inst()->getPayStatus(0, m_iGoodsIndex);
+        ++s_queryCounter;
+    }
+}
+
+void ShopMain::onWeidaiPaidTick(const BridgeEvent& seen) {
+    if (takeChangedBalance()) {
+        LOG_DEBUG(kTag, "the coins have arrived");
+        JNIProxy::resetEvent(seen);
+        unschedule(&ShopMain::cbCheckPayResult);
+        return;
+    }
+    LOG_DEBUG(kTag, "paid through the platform; telling the server");
+    CGameData::Inst()->notifyPaySuccess(seen.text, m_iGoodsIndex);
+}
+
+void ShopMain::onPayScreenLeftTick(const BridgeEvent& seen) {
+    CGameData& store = *CGameData::Inst();
+    store.getPayStatus(0, m_iGoodsIndex);
+    if (store.getReqStat() != kReqStatOk)
+        return;
+    const bool changed = currentCoins() != m_iCoinBefore;
+    if (changed || s_leftCounter > kPayGiveUpTicks) {
+        LOG_DEBUG(kTag, "coins arrived or ticks used up: %d", s_leftCounter);
+        m_iCoinBefore = currentCoins();
+        SceneHost::current().updateUsrInf();
+        JNIProxy::resetEvent(seen);
+        s_leftCounter = 0;
+        unschedule(&ShopMain::cbCheckPayResult);
+        return;
+    }
+    ++s_leftCounter;
+}
