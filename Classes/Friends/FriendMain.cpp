@@ -1,0 +1,370 @@
+#include "Friends/FriendMain.h"
+
+#include "Friends/CFriendInfoLayer.h"
+#include "Friends/CSeachFriend.h"
+#include "Friends/FriendInvitationLayer.h"
+#include "Friends/NoFriendLayer.h"
+
+#include "PVP/CPVPArenaLayer.h"
+#include "PVP/PvpFightlayer.h"
+
+#include "Common/CListLayer.h"
+#include "Common/CMenuBtn.h"
+#include "Common/CScrollBar.h"
+#include "Common/CShowCardInf.h"
+#include "Common/CaptionButton.h"
+#include "Common/ClickSound.h"
+#include "Common/CommDlg.h"
+#include "Common/Dialog2.h"
+#include "Common/Layout.h"
+#include "Common/Motion.h"
+#include "Common/SceneHost.h"
+#include "Common/TextNode.h"
+#include "Common/TitleBar.h"
+#include "Common/ZVUtil.h"
+
+#include "Data/CGameData.h"
+
+#include "engine/Pictures.h"
+#include "engine/Sprite.h"
+
+#include <array>
+
+using engine::Vec2;
+
+namespace {
+constexpr int kTitleZ = 100;
+constexpr int kPlateZ = -1;
+constexpr int kHubListZ = -1;
+constexpr int kBackMenuZ = 30;
+constexpr int kSubListZ = -1;
+constexpr int kFriendListsZ = -2;
+constexpr int kNoticeZ = 100;
+constexpr int kPlateLabelZ = 2;
+constexpr int kRowCaptionZ = 100;
+
+constexpr Vec2 kTitleBuiltAt{210, 766};
+constexpr Vec2 kTitleFrom{-210, 766};
+constexpr Vec2 kHubTitleAt{210, 766};
+constexpr Vec2 kTitleAt{320, 766};
+constexpr Vec2 kBackFrom{-529, 731};
+constexpr Vec2 kBackAt{12, 730};
+constexpr Vec2 kListFrom{640, 0};
+constexpr Vec2 kPlateAway{1000, 766};
+constexpr Vec2 kPlateLabelAt{53, 40};
+constexpr engine::Size kPlateLabelBox{80, 60};
+constexpr float kPlateLabelFontSize = 24;
+constexpr Vec2 kBackCaptionAt{55, 42};
+constexpr CaptionStyle kBackCaption{{80, 60}, engine::Align::Centre, 30};
+constexpr Vec2 kNoFriendAt{320, 400};
+constexpr Vec2 kChartMenuAt{0, 10};
+constexpr Vec2 kChartItemsBuiltAt{-100, -100};
+
+constexpr std::array kHubRows{"Pvpbattle", "wodehaoyou", "hudongreward", "Ranklist"};
+constexpr int kArenaRow = 0;
+constexpr int kFriendsRow = 1;
+constexpr int kRewardsRow = 2;
+constexpr int kChartsRow = 3;
+
+constexpr Vec2 kSubRowMenuAt{-290, -55};
+constexpr Vec2 kSubRowCaptionAt{300, 60};
+constexpr CaptionStyle kSubRowCaption{{300, 60}, engine::Align::Centre, 42};
+
+constexpr Vec2 kHubBadgeAt{191, 5};
+constexpr Vec2 kRequestsBadgeAt{451, 60};
+constexpr Vec2 kBadgeCountAt{18, 18};
+constexpr float kBadgeFontSize = 25;
+constexpr engine::Color kBadgeColor{38, 81, 0};
+constexpr int kMostCounted = 9;
+} // namespace
+
+FriendMain::FriendMain() : m_poller(*this) {
+    build();
+}
+
+FriendMain::~FriendMain() = default;
+
+engine::Ref<engine::MenuItem> FriendMain::backItem(void (FriendMain::*pressed)()) {
+    auto item = captionItem("user_back.png", localized("back"), kBackCaptionAt, kBackCaption,
+                            [this, pressed] { (this->*pressed)(); });
+    item->setAnchorPoint({0, 0});
+    addChild(engine::make<engine::Menu>(std::vector{item}), kBackMenuZ);
+    return item;
+}
+
+void FriendMain::build() {
+    m_pSearch = addChild(engine::make<CSeachFriend>(answerTo(this, &FriendMain::cbSearchFriend)));
+    m_pFriendInfo = addChild(engine::make<CFriendInfoLayer>(answerTo(this, &FriendMain::cbFriendInfoLayer)));
+    m_pInvitation = addChild(engine::make<FriendInvitationLayer>(this, [] {}));
+    buildHub();
+    buildLists();
+    buildCharts();
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             m_pBackA.get(), m_pBackB.get(), m_pTitle.get(), m_pHubList.get(), m_pHubBar.get(), m_pFriendList.get(),
+             m_pRequestList.get(), m_pNoFriend.get(), m_pInvitation.get()})
+        park(*node);
+}
+
+void FriendMain::buildHub() {
+    m_pTitle = addChild(engine::make<TitleBar>(), kTitleZ);
+    m_pTitle->setPosition(kTitleBuiltAt);
+    m_pTitle->initLabel("");
+
+    m_pCountPlate = addChild(engine::Sprite::fromFile("user_Reset.png"), kPlateZ);
+    m_pCountPlate->setPosition(kPlateAway);
+    m_pCountLabel = m_pCountPlate->addChild(
+        TextNode::textWithString("17/20", kPlateLabelBox, engine::Align::Centre, kPlateLabelFontSize), kPlateLabelZ);
+    m_pCountLabel->setPosition(kPlateLabelAt);
+
+    m_pHubBar = addChild(engine::make<CScrollBar>());
+    m_pHubList = addChild(engine::make<CListLayer>(answerTo(this, &FriendMain::cbList), m_pHubBar), kHubListZ);
+    for (std::size_t i = 0; i < kHubRows.size(); ++i) {
+        auto row = engine::make<CMenuBtn>("hra_button.png", localized(kHubRows[i]), engine::Align::Centre);
+        if (static_cast<int>(i) == kFriendsRow)
+            m_pFriendsRow = row;
+        m_pHubList->push_back(row);
+    }
+
+    m_pBackA = backItem(&FriendMain::btnCallback);
+    m_pBackA->setTag(1);
+    m_pBackB = backItem(&FriendMain::btnCallback1);
+}
+
+void FriendMain::buildLists() {
+    m_pBarS = addChild(engine::make<CScrollBar>());
+    // Its rows act through their own buttons only.
+    m_pSubList = addChild(engine::make<CListLayer>([](const CListLayerRet&) {}, m_pBarS), kSubListZ);
+    m_pBarF = addChild(engine::make<CScrollBar>());
+    m_pFriendList = addChild(engine::make<CListLayer>(answerTo(this, &FriendMain::cbList), m_pBarF), kFriendListsZ);
+    m_pBarR = addChild(engine::make<CScrollBar>());
+    m_pRequestList = addChild(engine::make<CListLayer>(answerTo(this, &FriendMain::cbList), m_pBarR), kFriendListsZ);
+    m_pShowCard = addChild(engine::make<CShowCardInf>());
+    m_pRankList = addChild(engine::make<CListLayer>(answerTo(this, &FriendMain::nothingToDo), m_pBarF));
+    m_pNoFriend = addChild(engine::make<NoFriendLayer>(answerTo(this, &FriendMain::cbNofriend)));
+    m_pNoFriend->setPosition(kNoFriendAt);
+    m_pPvpFight = addChild(engine::make<PvpFightlayer>(this, [] {}));
+    m_pPvpArena = addChild(engine::make<CPVPArenaLayer>(this, [this] { cbPvpArenalayer(); }));
+    m_pBarW = addChild(engine::make<CScrollBar>());
+    m_pRewardList = addChild(engine::make<CListLayer>([this](const CListLayerRet&) { cbPvpArenalayer(); }, m_pBarW));
+}
+
+void FriendMain::buildCharts() {
+    const auto item = [this](const char* picture, int tag) {
+        auto switchItem = engine::MenuItem::withPictures(picture, "", "", [this, tag] { btnCallbackforcharts(tag); });
+        switchItem->setTag(tag);
+        switchItem->setAnchorPoint({0, 0});
+        switchItem->setPosition(kChartItemsBuiltAt);
+        switchItem->setVisible(false);
+        return switchItem;
+    };
+    m_pChartGold = item("chartgold.png", kGoldChartTag);
+    m_pChartLevel = item("chartlevel.png", kLevelChartTag);
+    auto menu = addChild(engine::make<engine::Menu>(std::vector{m_pChartGold, m_pChartLevel}));
+    menu->setAnchorPoint({0, 0});
+    menu->setPosition(kChartMenuAt);
+}
+
+CommDlg* FriendMain::networkDialog() const {
+    return m_pCommDlg ? m_pCommDlg.get() : m_poller.dialog();
+}
+
+void FriendMain::slideTitle(const std::string& text, Vec2 at) {
+    m_pTitle->setTitleString(text);
+    m_pTitle->setPosition(kTitleFrom);
+    slideIn(*m_pTitle, at);
+}
+
+void FriendMain::slideBack(engine::MenuItem& back) {
+    back.setPosition(kBackFrom);
+    slideIn(back, kBackAt);
+}
+
+void FriendMain::enter() {
+    slideTitle(localized("title_hudong"), kHubTitleAt);
+    m_pHubList->setPosition(kListFrom);
+    slideIn(*m_pHubList, {0, 0});
+    SceneHost::current().showBottomPromptInfo(localized("naviText_friend"));
+    m_pCountPlate->setPosition(kPlateAway);
+    m_iScreenState = FriendScreenState_Hub;
+    park(*m_pFriendList);
+    park(*m_pRequestList);
+    showTips();
+}
+
+void FriendMain::exit() {
+    innerExit();
+}
+
+void FriendMain::onExit() {
+    innerExit();
+}
+
+void FriendMain::innerExit() {
+    for (engine::Node* node : std::initializer_list<engine::Node*>{m_pFriendInfo.get(), m_pCountLabel.get(),
+                                                                   m_pCountPlate.get(), m_pPvpArena.get()})
+        node->stopAllActions();
+    for (engine::Node* node : std::initializer_list<engine::Node*>{
+             m_pBackA.get(), m_pBackB.get(), m_pTitle.get(), m_pHubList.get(), m_pHubBar.get(), m_pFriendList.get(),
+             m_pRequestList.get(), m_pNoFriend.get(), m_pInvitation.get(), m_pSubList.get(), m_pRankList.get()})
+        park(*node);
+    m_pChartGold->setVisible(false);
+    m_pChartLevel->setVisible(false);
+    m_pCountPlate->setPosition(kPlateAway);
+    m_pSearch->exit();
+    m_pFriendInfo->exit();
+    m_pPvpArena->exit();
+    m_pHubBar->setVisible(false);
+    m_pBarF->setVisible(false);
+    m_pBarR->setVisible(false);
+    m_pRewardList->clearAll();
+}
+
+void FriendMain::openNotice(engine::Ref<Dialog2>& slot, const std::string& text,
+                            void (FriendMain::*answer)(const Dialog2Ret&)) {
+    if (slot)
+        return;
+    slot = addChild(engine::make<Dialog2>(answerTo(this, answer), std::string(), text, Dialog2Type_Notice), kNoticeZ);
+    popUp(*slot);
+}
+
+void FriendMain::closeNotice(engine::Ref<Dialog2>& slot) {
+    if (!slot)
+        return;
+    slot->removeFromParent();
+    slot = nullptr;
+}
+
+void FriendMain::cbList(const CListLayerRet& answer) {
+    playClick();
+    if (m_iScreenState == FriendScreenState_Hub) {
+        switch (answer.row) {
+        case kArenaRow: {
+            const std::optional<CUserInfo> player = CGameData::Inst()->getUsrInfo();
+            if (player && player->lv >= kArenaLevel)
+                enterJJC();
+            else
+                openNotice(m_pLevelTipDlg, localized("pvptips10"), &FriendMain::exitDlg);
+            break;
+        }
+        case kFriendsRow:
+            enterFriend();
+            break;
+        case kRewardsRow:
+            enterReward();
+            break;
+        case kChartsRow:
+            enterCharts();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (m_iScreenState != FriendScreenState_FriendList && m_iScreenState != FriendScreenState_RequestList)
+        return;
+    CGameData& store = *CGameData::Inst();
+    const std::vector<CFriendInf> players =
+        m_iScreenState == FriendScreenState_FriendList ? store.getFriendList() : store.getInvitersInf();
+    if (answer.row < 0 || static_cast<std::size_t>(answer.row) >= players.size())
+        return;
+    m_pShowCard->show(players[static_cast<std::size_t>(answer.row)].leaderCard, false);
+    SceneHost::current().showBottomPanel(false);
+}
+
+void FriendMain::exitDlg(const Dialog2Ret& /*answer*/) {
+    playClick();
+    closeNotice(m_pLevelTipDlg);
+}
+
+void FriendMain::btnCallback() {
+    playClick();
+    innerExit();
+    enterFriend();
+}
+
+void FriendMain::btnCallback1() {
+    playClick();
+    innerExit();
+    enter();
+}
+
+void FriendMain::enterFriend() {
+    innerExit();
+    m_pSubList->clearAll();
+    slideTitle(localized("title_haoyou"), kTitleAt);
+    slideBack(*m_pBackB);
+    m_pSubList->push_back(BtnAdd("hra_button.png", kFriendListRow, 1, localized("FriendTip2")));
+    m_pSubList->push_back(BtnAdd("hra_button.png", kSearchRow, 1, localized("FriendTip3")));
+    m_pSubList->push_back(BtnAdd("hra_button.png", kRequestsRow, 1, localized("FriendTip4")));
+    m_pSubList->setPosition(kListFrom);
+    slideIn(*m_pSubList, {0, 0});
+}
+
+engine::Ref<engine::Node> FriendMain::BtnAdd(const std::string& picture, int kind, int /*unused*/,
+                                             const std::string& text) {
+    auto row = engine::make<engine::Layer>();
+    auto item = engine::MenuItem::withPictures(picture, "", "", [this, kind] { callbackhaoyou(kind); });
+    item->setTag(kind);
+    item->setAnchorPoint({0, 0});
+    auto caption = item->addChild(
+        TextNode::shadowed(text, kSubRowCaption.box, kSubRowCaption.align, kSubRowCaption.fontSize), kRowCaptionZ);
+    caption->setPosition(kSubRowCaptionAt);
+    auto menu = row->addChild(engine::make<engine::Menu>(std::vector{item}));
+    menu->setPosition(kSubRowMenuAt);
+    if (kind == kRequestsRow)
+        placeBadge(*item, kRequestsBadgeAt);
+    return row;
+}
+
+void FriendMain::callbackhaoyou(int kind) {
+    if (CGameData::Inst()->isNewbie())
+        return;
+    playClick();
+    innerExit();
+    if (kind == kFriendListRow)
+        enterFriendList();
+    else if (kind == kSearchRow)
+        searchID();
+    else
+        enterFriendInfo();
+}
+
+void FriendMain::placeBadge(engine::Node& holder, Vec2 at) {
+    if (m_pBadge)
+        m_pBadge->removeFromParent();
+    m_pBadge = nullptr;
+    const std::size_t count = CGameData::Inst()->getInvitersInf().size();
+    if (count == 0)
+        return;
+    m_pBadge = holder.addChild(engine::Sprite::fromFile("user_tips.png"));
+    m_pBadge->setPosition(at);
+    auto number = m_pBadge->addChild(TextNode::textWithString(
+        count <= static_cast<std::size_t>(kMostCounted) ? std::to_string(count) : std::string("N"), kBadgeFontSize));
+    number->setColor(kBadgeColor);
+    number->setPosition(kBadgeCountAt);
+}
+
+void FriendMain::showTips() {
+    placeBadge(*m_pFriendsRow, kHubBadgeAt);
+}
+
+void FriendMain::enterJJC() {
+    innerExit();
+    m_pPvpArena->enter();
+}
+
+void FriendMain::enterPvplayer() {
+    innerExit();
+    CGameData::Inst()->setIsFighting(true);
+    SceneHost& host = SceneHost::current();
+    host.showBottomPanel(false);
+    host.showUsrInfPanel(false);
+    host.updateUsrInf();
+    engine::pictures().addSheet("fightAni.plist");
+    m_pPvpFight->setPosition({0, 0});
+    m_pPvpFight->startNewFight();
+}
+
+void FriendMain::cbPvpArenalayer() {
+    playClick();
+}
