@@ -2,9 +2,11 @@
 
 #include "Arena/CArenaLayer.h"
 #include "Cards/CGeneralLayer.h"
+#include "Friends/FriendMain.h"
 #include "Gacha/GachaMain.h"
 #include "Other/PublishWeiboLayer.h"
 #include "Other/SettingLayer.h"
+#include "PVP/PVPMngr.h"
 
 #include "Common/CUiLayerBase.h"
 
@@ -62,12 +64,7 @@ public:
 };
 
 /// The interaction tab.
-class FriendScreen : public StandInScreen {
-public:
-    FriendScreen() : StandInScreen("title_hudong") {}
-    void enterPvplayer() { request(); }
-    void enterJJC() { request(); }
-};
+class FriendScreen : public FriendMain {};
 
 /// The other tab.
 class OtherScreen : public StandInScreen {
@@ -75,12 +72,8 @@ public:
     OtherScreen() : StandInScreen("title_gonglve") {}
 };
 
-/// The reward panel after an arena replay; hidden until shown.
-class PvpRewardPanel : public engine::Layer {
-public:
-    PvpRewardPanel() { setVisible(false); }
-    void show() { setVisible(true); }
-};
+/// The reward panel after an arena replay; parked until shown.
+class PvpRewardPanel : public PVPMngr {};
 
 // The screen that the main scene builds for each tab: a built screen takes the place of its stand-in here.
 using ArenaTab = ArenaScreen;
