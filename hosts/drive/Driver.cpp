@@ -133,7 +133,9 @@ Json::Value Driver::carryOut(CommandWords& arguments) {
     } else if (verb == "shake") {
         arguments.expectEnd();
         for (int i = 0; i < kShakeSamples; ++i) {
-            engine::input().accelerate({.x = i % 2 == 0 ? kShakeStrength : -kShakeStrength, .y = 0, .z = -1});
+            // A shaken phone swings on every axis, gravity's included.
+            const double swing = i % 2 == 0 ? kShakeStrength : -kShakeStrength;
+            engine::input().accelerate({.x = swing, .y = 0, .z = -1 + swing / 2});
             runFrames(1);
         }
     } else if (verb == "event") {
