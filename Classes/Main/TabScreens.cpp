@@ -1,5 +1,7 @@
 #include "Main/TabScreens.h"
 
+#include "Main/CNotice.h"
+
 #include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/TitleBar.h"
@@ -22,4 +24,10 @@ void StandInScreen::enter() {
 
 void StandInScreen::exit() {
     park(*this);
+}
+
+engine::Ref<engine::Layer> OtherScreen::makeNoticeBoard(std::function<void()> onOk) {
+    auto board = engine::make<CNotice>([onOk = std::move(onOk)](const CNoticeRet&) { onOk(); });
+    board->enterWithType(enNoticeType_Notice);
+    return board;
 }

@@ -4,9 +4,11 @@
 #include "Cards/CGeneralLayer.h"
 #include "Friends/FriendMain.h"
 #include "Gacha/GachaMain.h"
+#include "Other/OtherMain.h"
 #include "Other/PublishWeiboLayer.h"
 #include "Other/SettingLayer.h"
 #include "PVP/PVPMngr.h"
+#include "Shop/ShopMain.h"
 
 #include "Common/CUiLayerBase.h"
 
@@ -56,20 +58,15 @@ class GeneralScreen : public CGeneralLayer {};
 class GachaScreen : public GachaMain {};
 
 /// The shop tab.
-class ShopScreen : public StandInScreen {
-public:
-    ShopScreen() : StandInScreen("title_shangdian") {}
-    void beginCoinShop() { request(); }
-    void beginBoxEnlarge() { request(); }
-};
+class ShopScreen : public ShopMain {};
 
 /// The interaction tab.
 class FriendScreen : public FriendMain {};
 
-/// The other tab.
-class OtherScreen : public StandInScreen {
-public:
-    OtherScreen() : StandInScreen("title_gonglve") {}
+/// The other tab, with the main scene's notice board.
+class OtherScreen : public OtherMain {
+protected:
+    engine::Ref<engine::Layer> makeNoticeBoard(std::function<void()> onOk) override;
 };
 
 /// The reward panel after an arena replay; parked until shown.

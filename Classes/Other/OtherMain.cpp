@@ -28,7 +28,8 @@ constexpr int kCardDetailZ = 100;
 constexpr int kNoticeZ = 2000;
 /// After the lists and the menus, so that a touch nothing else takes only closes the keyboard.
 constexpr int kTouchPriorityTab = 1;
-constexpr Vec2 kTitleAt{210, 766};
+// The title picture spans the whole width, so the menu title stands where the other titles do.
+constexpr Vec2 kTitleAt{320, 766};
 constexpr float kTitleY = 766;
 constexpr float kTitleFromX = -210;
 constexpr Vec2 kBackFrom{-529, 731};

@@ -26,7 +26,8 @@ namespace {
 constexpr int kTitleZ = 100;
 constexpr int kListZ = -1;
 constexpr int kBackMenuZ = 30;
-constexpr Vec2 kTitleAt{210, 766};
+// The title picture spans the whole width, so the menu title stands where the other titles do.
+constexpr Vec2 kTitleAt{320, 766};
 constexpr float kTitleY = 766;
 constexpr float kTitleFromX = -210;
 constexpr float kBackX = 12;

@@ -4,8 +4,11 @@
 #include "hosts/common/Toast.h"
 #include "hosts/common/WebViewPanel.h"
 
+#include "localserver/LocalServer.h"
+
 #include "engine/Log.h"
 #include "engine/Stage.h"
+#include "engine/Text.h"
 
 namespace hosts {
 
@@ -64,9 +67,28 @@ int PhoneStandIn::getUserId(int code, const std::string& text) {
     return 0;
 }
 
-void PhoneStandIn::startStorePayment(const std::string& /*order*/) {
-    LOG_LINE(Warning, kHostTag, "payments are not available on this platform yet");
-    m_events.push_back({jEventPayFail, {}});
+void PhoneStandIn::startStorePayment(const std::string& order) {
+    // The order text ends with the player's uid and the goods index.
+    const std::size_t indexAt = order.rfind(',');
+    const std::size_t uidAt =
+        indexAt == std::string::npos || indexAt == 0 ? std::string::npos : order.rfind(',', indexAt - 1);
+    if (!m_paymentServer || uidAt == std::string::npos) {
+        LOG_LINE(Warning, kHostTag, "payments are taken only by the server in this process");
+        m_events.push_back({jEventPayFail, {}});
+        return;
+    }
+    m_payment.emplace(order.substr(uidAt + 1, indexAt - uidAt - 1), engine::leadingInt(order.substr(indexAt + 1)));
+    m_events.push_back({jEventpayRequest, {}});
+}
+
+void PhoneStandIn::finishStorePayment() {
+    const auto [uid, goodsIndex] = *std::exchange(m_payment, std::nullopt);
+    if (!m_paymentServer->creditCoinPack(uid, goodsIndex)) {
+        LOG_LINE(Warning, kHostTag, "no coin pack %d for that player", goodsIndex);
+        m_events.push_back({jEventPayFail, {}});
+        return;
+    }
+    m_events.push_back({jEventPaySuccess, {}});
 }
 
 void PhoneStandIn::showMessage(const std::string& text) {
@@ -77,8 +99,12 @@ void PhoneStandIn::showMessage(const std::string& text) {
 
 void PhoneStandIn::deliverEvents() {
     // The game may send a command while it takes an event; that one's answer waits for the next frame.
+    const bool paymentAnnounced = m_payment.has_value();
     for (const Event& event : std::exchange(m_events, {}))
         JNIProxy::platformCallBack(event.text, event.code);
+    // The payment goes through a frame after the game heard that it is under way.
+    if (paymentAnnounced && m_payment)
+        finishStorePayment();
 }
 
 std::optional<std::string> PhoneStandIn::webViewText() const {
@@ -91,6 +117,7 @@ void PhoneStandIn::detach() {
     m_detached = true;
     closeWebView();
     m_events.clear();
+    m_payment.reset();
 }
 
 } // namespace hosts

@@ -7,6 +7,11 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
+
+namespace localserver {
+class LocalServer;
+}
 
 namespace hosts {
 
@@ -31,6 +36,9 @@ public:
     std::optional<std::string> webViewText() const;
     /// Lets go of its nodes while the engine still runs, and makes no more.
     void detach();
+    /// The server in this process, which takes the store's payments as play money; null for any other server,
+    /// with which every payment fails.
+    void setPaymentServer(localserver::LocalServer* server) { m_paymentServer = server; }
 
 private:
     struct Event {
@@ -39,8 +47,9 @@ private:
     };
 
     void showMessage(const std::string& text);
-    /// Payments through the platform come with the shop; until then each one is reported as failed.
+    /// Reports the payment as under way; the next frame credits the coin pack and reports it as done.
     void startStorePayment(const std::string& order);
+    void finishStorePayment();
 
     engine::Size m_screen;
     std::string m_account;
@@ -48,6 +57,9 @@ private:
     std::deque<Event> m_events;
     engine::Ref<WebViewPanel> m_webView;
     bool m_detached = false;
+    localserver::LocalServer* m_paymentServer = nullptr;
+    /// The player's uid and the goods index of the payment under way.
+    std::optional<std::pair<std::string, int>> m_payment;
 };
 
 /// The session id that the platform login gives for an account; the game server turns it into the account.

@@ -32,6 +32,7 @@ std::unique_ptr<GameSession> GameSession::open(const SessionSetup& setup, std::s
                                                                 .openSoundDevice = setup.openSoundDevice,
                                                                 .surfaceSize = options.size});
     session->m_phone = std::make_unique<PhoneStandIn>(options.size, options.account);
+    session->m_phone->setPaymentServer(session->m_server->localServer.get());
     JNIProxy::install(session->m_phone.get());
     session->m_application = std::make_unique<AppDelegate>();
     if (!session->m_application->onLaunch()) {
