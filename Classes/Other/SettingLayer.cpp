@@ -40,11 +40,11 @@ const char* musicFile(int track) {
     }
 }
 
-void addLabel(engine::Node& parent, const std::string& text, float fontSize, Vec2 at, engine::Color color) {
+TextNode& addLabel(engine::Node& parent, const std::string& text, float fontSize, Vec2 at, engine::Color color) {
     auto label = parent.addChild(TextNode::textWithString(text, fontSize));
     label->setColor(color);
-    label->setShadowColor(engine::kBlack);
     label->setPosition(at);
+    return *label;
 }
 } // namespace
 
@@ -52,7 +52,7 @@ SettingLayer::SettingLayer(Answer<CSettingLayerRet> answer) : m_answer(std::move
     auto window = addChild(engine::Sprite::fromFile("fr_window2.png"));
     window->setScale(kWindowScale);
     window->setPosition(kWindowAt);
-    addLabel(*this, localized("otherMainTip2"), kTitleFontSize, kTitleAt, kTitleColor);
+    addLabel(*this, localized("otherMainTip2"), kTitleFontSize, kTitleAt, kTitleColor).setShadowColor(engine::kBlack);
     addLabel(*this, localized("settingTip1"), kRowFontSize, kMusicRowAt, kRowColor);
     addLabel(*this, localized("settingTip2"), kRowFontSize, kSoundRowAt, kRowColor);
 

@@ -139,6 +139,32 @@ TEST(DungeonJourney, VeteranEntersASpecialAndAWeeklyRoomChangesTheSettingsAndGiv
     }
 }
 
+TEST(DungeonJourney, VeteranFallsRevivesForCoinsThenFallsAgainAndLoses) {
+    Journey journey("veteran");
+    journey.reachMainScreen();
+    DungeonRun run(journey);
+    CArenaLayer& arena = DungeonRun::arena();
+    CGameData& store = *CGameData::Inst();
+    ASSERT_TRUE(run.choose("Floor 8"));
+    ASSERT_TRUE(run.choose("Room 8-1"));
+    ASSERT_TRUE(run.takeFirstHelper());
+    const int coins = store.getUsrInfo()->coin;
+
+    ASSERT_TRUE(run.fallInBattle());
+    run.shot("fallen");
+    ASSERT_TRUE(run.choose(localized("sureTip"), 2));
+    EXPECT_FALSE(DungeonRun::fight().deadDialog());
+    EXPECT_TRUE(store.isFighting());
+    EXPECT_EQ(store.getUsrInfo()->coin, coins - store.getCommonInfo().revive_coin);
+
+    ASSERT_TRUE(run.fallInBattle());
+    ASSERT_TRUE(run.choose(localized("cancelTip"), 1));
+    ASSERT_TRUE(run.choose(localized("sureTip"), 2));
+    EXPECT_FALSE(store.isFighting());
+    EXPECT_EQ(arena.curLayer(), enArenaLayer_NmlList);
+    EXPECT_TRUE(MainScene::Inst()->getBottomPanelIsEnableOrNot());
+}
+
 TEST(DungeonJourney, VeteranShortOfStaminaRefillsItForCoinsAndGoesOnToTheHelpers) {
     Journey journey("veteran");
     journey.reachMainScreen();

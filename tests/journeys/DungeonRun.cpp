@@ -58,6 +58,20 @@ std::optional<std::vector<Cell>> markedMove(const StoneGrid& board) {
     }
     return std::nullopt;
 }
+/// A swap of two neighbours that lines up nothing.
+std::vector<Cell> missingDrag(const Stones& stones) {
+    for (const Cell cell : kAllCells)
+        for (const Cell step : {Cell{1, 0}, Cell{0, 1}}) {
+            const Cell next{cell.column + step.column, cell.row + step.row};
+            if (!next.isOnBoard())
+                continue;
+            Stones swapped = stones;
+            std::swap(swapped[cell], swapped[next]);
+            if (findGroups(swapped).empty())
+                return {cell, next};
+        }
+    return {{0, 0}, {1, 0}};
+}
 } // namespace
 
 CArenaLayer& DungeonRun::arena() {
@@ -85,7 +99,6 @@ bool DungeonRun::battleOver() const {
 }
 
 int DungeonRun::fightToTheEnd(int mostMoves) {
-    hosts::Driver& drive = m_journey.drive();
     int moves = 0;
     while (!battleOver() && moves < mostMoves) {
         double waited = 0;
@@ -111,20 +124,43 @@ int DungeonRun::fightToTheEnd(int mostMoves) {
         }
         if (m_journey.shows(kTouchTip)) {
             m_journey.wait(0.5);
-            drive.tap(kPromptTouch);
+            m_journey.drive().tap(kPromptTouch);
             continue;
         }
         const StoneGrid& board = manager.player()->board();
-        const std::vector<Cell> path =
-            markedMove(board).value_or(findMatchingDrag(board.stones()).value_or(std::vector<Cell>{{0, 0}, {1, 0}}));
-        const auto at = [&](Cell cell) { return board.toSurfaceSpace(cellCentre(cell)); };
-        drive.down(at(path.front()));
-        for (std::size_t i = 1; i < path.size(); ++i)
-            drive.move(at(path[i]));
-        drive.up(at(path.back()));
+        drag(markedMove(board).value_or(findMatchingDrag(board.stones()).value_or(std::vector<Cell>{{0, 0}, {1, 0}})));
         ++moves;
     }
     return moves;
+}
+
+void DungeonRun::drag(const std::vector<Cell>& path) {
+    const StoneGrid& board = fight().player()->board();
+    const auto at = [&](Cell cell) { return board.toSurfaceSpace(cellCentre(cell)); };
+    hosts::Driver& drive = m_journey.drive();
+    drive.down(at(path.front()));
+    for (std::size_t i = 1; i < path.size(); ++i)
+        drive.move(at(path[i]));
+    drive.up(at(path.back()));
+}
+
+bool DungeonRun::waitForTheBoard() {
+    for (double waited = 0; !battleOver() && waited < kMostWaitPerMove; waited += kStepSeconds) {
+        const FightMngr& manager = fight();
+        if (manager.deadDialog())
+            return false;
+        if (manager.enemyGroup() && manager.player() && CGameState::Instance()->getState() == enGameState_WaitTouch)
+            return true;
+        m_journey.wait(kStepSeconds);
+    }
+    return false;
+}
+
+bool DungeonRun::fallInBattle(int mostMoves) {
+    for (int move = 0; move < mostMoves && waitForTheBoard(); ++move)
+        drag(missingDrag(fight().player()->board().stones()));
+    m_journey.wait(1);
+    return fight().deadDialog() != nullptr;
 }
 
 void DungeonRun::shot(const std::string& name) {

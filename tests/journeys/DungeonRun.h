@@ -2,6 +2,10 @@
 
 #include "tests/journeys/Journey.h"
 
+#include "Rules/Board.h"
+
+#include <vector>
+
 class CArenaLayer;
 class FightMngr;
 
@@ -20,6 +24,8 @@ public:
     /// Drags stones until the battle has handed over its result: every prompt is touched away, a scripted board
     /// gets the move that it marks, any other board the shortest drag that lines up a run. The number of moves.
     int fightToTheEnd(int mostMoves = 300);
+    /// Drags that line up nothing, until the side has fallen and the revive is offered; false when it never was.
+    bool fallInBattle(int mostMoves = 400);
     /// Gives the battle up through its menu and confirms the end; false when a step was missing.
     bool giveUp();
     /// Floor 8, its first room and the first helper, given up at once: what the server takes for the entry stays
@@ -33,6 +39,9 @@ public:
 
 private:
     bool battleOver() const;
+    /// Waits until the board takes a move; false when the battle ended or the wait was too long.
+    bool waitForTheBoard();
+    void drag(const std::vector<Cell>& path);
 
     Journey& m_journey;
 };
