@@ -1,5 +1,6 @@
 #include "tests/Arena/ArenaKit.h"
 
+#include "Arena/AddFriend.h"
 #include "Arena/CArenaLayer.h"
 #include "Arena/CashInLayer.h"
 
@@ -208,6 +209,22 @@ TEST(ArenaLayer, AFailedEndOfARunIsSentAgainAsItWas) {
     EXPECT_EQ(tab.asked("Card.getAll"), 1);
     EXPECT_EQ(tab.arena->requestType(), enArenaReqType_AllCards);
     EXPECT_FALSE(tab.sceneHost.bottomShown) << "the spoils are shown without the bar";
+}
+
+TEST(ArenaLayer, OnlyAnAnswerWithAFidSendsAFriendRequest) {
+    ArenaTab tab;
+    tab.arena->cbAddFriend({});
+    EXPECT_EQ(tab.asked("Friend.invite"), 0);
+    EXPECT_EQ(tab.arena->curLayer(), enArenaLayer_NmlList);
+
+    tab.openNormalRoom(0);
+    tab.arena->cbList(4);
+    CGameData::Inst()->setSelectedHelper(4);
+    tab.arena->cbAddFriend({.fid = "o0"});
+    EXPECT_THAT(tab.lastPairsOf("Friend.invite"), testing::HasSubstr("o0"));
+    tab.frames(0.1);
+    EXPECT_EQ(tab.arena->curLayer(), enArenaLayer_NmlList);
+    EXPECT_TRUE(tab.sceneHost.bottomShown);
 }
 
 TEST(ArenaLayer, HelperOrdersMoveOnWithEveryListAndEveryPressOfSort) {

@@ -82,6 +82,29 @@ TEST(DungeonJourney, VeteranWinsANormalRoomByDragsSeesTheSpoilsAndIsPaid) {
     EXPECT_EQ(store.getUsrInfo()->gold, before.gold + coins);
 }
 
+TEST(DungeonJourney, VeteranWinsWithAGuestAndAsksForTheirFriendship) {
+    Journey journey("veteran");
+    journey.reachMainScreen();
+    DungeonRun run(journey);
+    CArenaLayer& arena = DungeonRun::arena();
+    ASSERT_TRUE(run.choose("Floor 8"));
+    ASSERT_TRUE(run.choose("Room 8-1"));
+    ASSERT_TRUE(run.takeFirstGuest());
+    EXPECT_GT(run.fightToTheEnd(), 0);
+    run.leaveTheSpoils();
+
+    AddFriend& popUp = arena.addFriend();
+    ASSERT_TRUE(popUp.isTouchEnabled());
+    EXPECT_FALSE(popUp.isFriend());
+    EXPECT_TRUE(journey.shows(localized("addFriendTip5")));
+    run.shot("befriend-guest");
+    ASSERT_TRUE(journey.tap(localized("sureTip")));
+    journey.wait(1);
+    EXPECT_FALSE(arena.poller().isBusy()) << "the server took the request";
+    EXPECT_FALSE(popUp.isTouchEnabled());
+    EXPECT_EQ(arena.curLayer(), enArenaLayer_NmlList);
+}
+
 TEST(DungeonJourney, VeteranEntersASpecialAndAWeeklyRoomChangesTheSettingsAndGivesUp) {
     Journey journey("veteran");
     journey.reachMainScreen();

@@ -13,6 +13,7 @@
 
 #include "Data/CGameData.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -22,6 +23,8 @@ constexpr double kStepSeconds = 0.1;
 constexpr double kMostWaitPerMove = 30;
 constexpr engine::Vec2 kPromptTouch{320, 800};
 constexpr const char* kTouchTip = "click to continue.png";
+constexpr engine::Vec2 kScrollFrom{320, 250};
+constexpr engine::Vec2 kScrollTo{320, 550};
 
 /// The shortest way from the cell the board lets the finger pick to the one it lets it end on, through cells it
 /// lets it pass; none for a board without marks.
@@ -92,6 +95,23 @@ bool DungeonRun::takeFirstHelper() {
     if (arena().helpers().empty() || !choose(arena().helpers().front().name))
         return false;
     return choose("button_choose.png", 2);
+}
+
+bool DungeonRun::takeFirstGuest() {
+    const std::vector<CFriendHelpInfo>& helpers = arena().helpers();
+    const auto guest = std::find_if(helpers.begin(), helpers.end(),
+                                    [](const CFriendHelpInfo& helper) { return helper.type == kHelperOther; });
+    if (guest == helpers.end())
+        return false;
+    const std::string name = guest->name;
+    // The list scrolls up under a finger that moves up.
+    for (int drag = 0; drag < 3 && !m_journey.shows(name); ++drag) {
+        m_journey.drive().down(MainScene::Inst()->toSurfaceSpace(kScrollFrom));
+        m_journey.drive().move(MainScene::Inst()->toSurfaceSpace(kScrollTo));
+        m_journey.drive().up(MainScene::Inst()->toSurfaceSpace(kScrollTo));
+        m_journey.wait(1);
+    }
+    return choose(name) && choose("button_choose.png", 2);
 }
 
 bool DungeonRun::battleOver() const {

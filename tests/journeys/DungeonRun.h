@@ -21,6 +21,8 @@ public:
     bool choose(const std::string& textOrImage, double settle = 1.5);
     /// The first helper of the list, confirmed with the choose button; false when a step was missing.
     bool takeFirstHelper();
+    /// The first helper who is no friend, scrolled to if need be; false when there is none.
+    bool takeFirstGuest();
     /// Drags stones until the battle has handed over its result: every prompt is touched away, a scripted board
     /// gets the move that it marks, any other board the shortest drag that lines up a run. The number of moves.
     int fightToTheEnd(int mostMoves = 300);
