@@ -1,0 +1,312 @@
+#include "tests/Shop/ShopKit.h"
+
+#include "Shop/PaySelectLayer.h"
+
+#include "Common/CListLayer.h"
+#include "Common/CommDlg.h"
+#include "Common/Dialog2.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<int> rowTags(const CListLayer& list) {
+    std::vector<int> tags;
+    for (const auto& row : list.children())
+        tags.push_back(row->tag());
+    return tags;
+}
+
+engine::Node* prompt(const ShopMain& shop) {
+    return shop.childByTag(ShopMain::kPromptTag);
+}
+
+} // namespace
+
+TEST(Shop, TheMenuOffersTheActivityRowsThatTheServerNames) {
+    ShopKit kit;
+    EXPECT_THAT(rowTags(kit.shop->menuList()), ElementsAre(1, 1000, 900, 2, 3, 4));
+    kit.on("User.activity", R"({"rc":0,"paid1":0,"paid2":0})");
+    kit.shop->innerExit();
+    kit.shop->enterShop();
+    EXPECT_THAT(rowTags(kit.shop->menuList()), ElementsAre(1, 2, 3, 4));
+    // A row tapped in this fill leads to its own entry, whatever the earlier fill held there.
+    kit.shop->cbListMyMenu({.row = 1, .tag = 2});
+    EXPECT_TRUE(kit.shop->confirmDialog());
+}
+
+struct Purchase {
+    const char* name;
+    void (ShopMain::*begin)(engine::Node*);
+    void (ShopMain::*answer)(const Dialog2Ret&);
+    const char* method;
+    const char* doneKey;
+};
+
+class ShopPurchase : public testing::TestWithParam<Purchase> {};
+
+TEST_P(ShopPurchase, IsConfirmedSentAndReported) {
+    ShopKit kit;
+    const Purchase& purchase = GetParam();
+    ShopMain& shop = *kit.shop;
+    (shop.*purchase.begin)(nullptr);
+    Dialog2* first = shop.confirmDialog();
+    ASSERT_TRUE(first);
+    const std::size_t children = shop.children().size();
+    (shop.*purchase.begin)(nullptr);
+    EXPECT_EQ(shop.confirmDialog(), first);
+    EXPECT_EQ(shop.children().size(), children) << "a second start opens no second box";
+    (shop.*purchase.answer)({.ok = true});
+    EXPECT_FALSE(shop.confirmDialog());
+    kit.frames(0.1);
+    EXPECT_EQ(kit.asked(purchase.method), 1);
+    ASSERT_TRUE(prompt(shop));
+    EXPECT_TRUE(holdsText(*prompt(shop), purchase.doneKey));
+    shop.dialog1Callback({});
+    EXPECT_FALSE(prompt(shop));
+    EXPECT_EQ(shop.menuList().position(), engine::Vec2(640, 0)) << "the menu slides in again";
+}
+
+TEST_P(ShopPurchase, AFailureCanBeSentAgainOrLeadsBackToTheMenu) {
+    ShopKit kit;
+    const Purchase& purchase = GetParam();
+    ShopMain& shop = *kit.shop;
+    kit.on(purchase.method, R"({"rc":100,"msg":"busy"})");
+    (shop.*purchase.begin)(nullptr);
+    (shop.*purchase.answer)({.ok = true});
+    kit.frames(0.5);
+    ASSERT_TRUE(shop.networkDialog());
+    EXPECT_FALSE(prompt(shop));
+
+    // Retry sends the same purchase again.
+    kit.on(purchase.method, R"({"rc":0})");
+    kit.forgetRequests();
+    CommDlg* dialog = shop.networkDialog();
+    ASSERT_TRUE(dialog->offersRetry());
+    kit.tap(dialog->toSurfaceSpace(dialog->childByTag(CommDlg::kRetryTag)->position()));
+    kit.frames(0.5);
+    EXPECT_EQ(kit.asked(purchase.method), 1);
+    EXPECT_TRUE(prompt(shop));
+    shop.dialog1Callback({});
+
+    // Cancel clears the failure and shows the menu.
+    kit.on(purchase.method, R"({"rc":100,"msg":"busy"})");
+    (shop.*purchase.begin)(nullptr);
+    (shop.*purchase.answer)({.ok = true});
+    kit.frames(0.5);
+    dialog = shop.networkDialog();
+    ASSERT_TRUE(dialog && dialog->offersCancel());
+    kit.tap(dialog->toSurfaceSpace(dialog->childByTag(CommDlg::kCancelTag)->position()));
+    kit.frames(0.1);
+    EXPECT_FALSE(shop.networkDialog());
+    EXPECT_EQ(CGameData::Inst()->getReqStat(), kReqStatOk);
+    EXPECT_EQ(rowTags(shop.menuList()).size(), 6U);
+    EXPECT_TRUE(kit.host.bottomShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachOne, ShopPurchase,
+                         testing::Values(Purchase{"Stamina", &ShopMain::beginStaminaRecover,
+                                                  &ShopMain::cbStaminaRecoverDlg, "Shop.recoverStamina", "shopTip12"},
+                                         Purchase{"Box", &ShopMain::beginBoxEnlarge, &ShopMain::cbBoxEnlargeDlg,
+                                                  "Shop.expandCamp", "shopTip13"},
+                                         Purchase{"Friends", &ShopMain::beginFriendEnlarge, &ShopMain::cbFrEnlargeDlg,
+                                                  "Shop.expandFriend", "shoptip25"}),
+                         [](const testing::TestParamInfo<Purchase>& each) { return std::string(each.param.name); });
+
+TEST(Shop, TooFewCoinsLeadToTheCoinPacksAndFullStaminaBackToTheMenu) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.setPlayer(9, 30, 30);
+    shop.beginStaminaRecover();
+    ASSERT_TRUE(prompt(shop));
+    EXPECT_TRUE(holdsText(*prompt(shop), "shopTip7")) << "the coins are tested before the stamina";
+    shop.dialog1CallbackGoToShop({});
+    EXPECT_EQ(shop.coinList().rowCount(), 7);
+
+    kit.setPlayer(19, 20, 30);
+    shop.beginFriendEnlarge();
+    ASSERT_TRUE(prompt(shop));
+    EXPECT_TRUE(holdsText(*prompt(shop), "shopTip11")) << "the friend list costs what the box costs";
+    shop.dialog1CallbackGoToShop({});
+
+    kit.setPlayer(10, 30, 30);
+    shop.beginStaminaRecover();
+    ASSERT_TRUE(prompt(shop));
+    EXPECT_TRUE(holdsText(*prompt(shop), "shopTip4"));
+    shop.dialog1Callback({});
+    EXPECT_THAT(rowTags(shop.menuList()), ElementsAre(1, 1000, 900, 2, 3, 4));
+
+    kit.setPlayer(20, 30, 30);
+    shop.beginBoxEnlarge();
+    EXPECT_TRUE(shop.confirmDialog()) << "coins equal to the price are enough";
+}
+
+TEST(Shop, AFreePurchaseWorksWithoutCoins) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.setPrices(0, 0);
+    kit.setPlayer(0, 20, 30);
+    shop.beginBoxEnlarge();
+    ASSERT_TRUE(shop.confirmDialog());
+    shop.cbBoxEnlargeDlg({.ok = false});
+    EXPECT_EQ(rowTags(shop.menuList()).size(), 6U) << "cancel leads back to the menu";
+
+    shop.beginFriendEnlarge();
+    shop.cbFrEnlargeDlg({.ok = true});
+    kit.frames(0.1);
+    EXPECT_EQ(kit.asked("Shop.expandFriend"), 1);
+    EXPECT_TRUE(prompt(shop));
+}
+
+TEST(ShopCoins, ABuySendsTheGoodsIndexAndAChangedBalanceEndsThePoll) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    shop.beginCoinShop();
+    kit.buy(3);
+    EXPECT_THAT(kit.bridge.texts(jCmdStorePay), ElementsAre(",u1,4")) << "no order: the text starts with a comma";
+    EXPECT_TRUE(shop.paySelectLayer().isVisible());
+    EXPECT_EQ(shop.paySelectLayer().position(), engine::Vec2(-1000, -1000));
+    EXPECT_EQ(shop.coinBefore(), 50);
+
+    ShopKit::report(jEventPaySuccess);
+    kit.on("Payment.getCoin", R"({"rc":0,"coin":150})");
+    kit.untilTick(1);
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 1);
+    kit.untilTick(2);
+    EXPECT_THAT(kit.bridge.texts(jCmdPaySuccessText), ElementsAre("businessuce"));
+    EXPECT_FALSE(shop.isPayPolling());
+    EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
+    EXPECT_EQ(shop.coinBefore(), 150);
+}
+
+TEST(ShopCoins, AnUnconfirmedPaymentIsLateAtTick13AndGivenUpAtTick32) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.buy(0);
+    ShopKit::report(jEventPaySuccess);
+    kit.untilTick(12);
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 12);
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), IsEmpty());
+    kit.untilTick(13);
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 12) << "the late notice replaces the tick's request";
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), ElementsAre("paiddelay"));
+    kit.untilTick(31);
+    EXPECT_TRUE(shop.isPayPolling());
+    kit.untilTick(32);
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 30);
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), ElementsAre("paiddelay", "shopTip15"));
+    EXPECT_FALSE(shop.isPayPolling());
+    kit.untilTick(40);
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 30);
+}
+
+TEST(ShopCoins, APaymentUnderWayPutsTheCountBack) {
+    ShopKit kit;
+    kit.buy(0);
+    ShopKit::report(jEventPaySuccess);
+    kit.untilTick(5);
+    ShopKit::report(jEventpayRequest);
+    kit.untilTick(6);
+    EXPECT_EQ(ShopMain::queryCounter(), 0);
+    ShopKit::report(jEventPaySuccess);
+    kit.untilTick(18);
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), IsEmpty());
+    kit.untilTick(19);
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), ElementsAre("paiddelay")) << "13 ticks after the count went back";
+}
+
+TEST(ShopCoins, AFailedPaymentAsksForTheBalanceOnceAndThenEnds) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.buy(6);
+    kit.untilTick(0);
+    EXPECT_TRUE(shop.isPayPolling());
+    ShopKit::report(jEventPayFail);
+    kit.untilTick(1);
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 1);
+    EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
+    EXPECT_TRUE(shop.isPayPolling());
+    kit.untilTick(2);
+    EXPECT_FALSE(shop.isPayPolling());
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 1);
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), IsEmpty());
+}
+
+TEST(ShopCoins, WithoutAnEventThePollEndsAtItsFirstTick) {
+    ShopKit kit;
+    kit.buy(1);
+    kit.untilTick(1);
+    EXPECT_FALSE(kit.shop->isPayPolling());
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 0);
+}
+
+TEST(ShopCoins, AnEventThatArrivesWhileThePollTakesOneStaysPending) {
+    ShopKit kit;
+    kit.buy(1);
+    ShopKit::report(jEventPaySuccess);
+    kit.on("Payment.getCoin", R"({"rc":0,"coin":60})");
+    // The platform reports its next payment as soon as it has shown the success text.
+    kit.bridge.onCommand = [](int code) {
+        if (code == jCmdPaySuccessText)
+            ShopKit::report(jEventpayRequest);
+    };
+    kit.untilTick(2);
+    EXPECT_THAT(kit.bridge.texts(jCmdPaySuccessText), ElementsAre("businessuce"));
+    EXPECT_EQ(JNIProxy::pendingEvent().code, jEventpayRequest);
+}
+
+TEST(ShopActivities, AClaimShowsItsPrizeAndClosingTheWindowRefreshesTheCards) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.on("type=1", R"({"rc":0,"activity_consume":[
+        {"id":7,"desc":"d","paidCoin":100,"prizeCard":"3_card","prizeCardNum":1,"prizeDesc":"a horse","currCoin":150,"reward":0},
+        {"id":8,"desc":"d","paidCoin":500,"prizeCard":"3_card","prizeCardNum":1,"prizeDesc":"b","currCoin":150,"reward":0},
+        {"id":9,"desc":"d","paidCoin":50,"prizeCard":"3_card","prizeCardNum":1,"prizeDesc":"c","currCoin":150,"reward":1}]})");
+    shop.cbConsumerGift();
+    EXPECT_EQ(shop.activityList().rowCount(), 3);
+    shop.cbGetConsumelist(0);
+    EXPECT_THAT(kit.lastPairsOf("Activity.consumeReward"), testing::HasSubstr("actId=7"));
+    ASSERT_TRUE(shop.rewardDialog());
+    EXPECT_TRUE(holdsText(*shop.rewardDialog(), "shoptip28a horse"));
+    kit.forgetRequests();
+    shop.btnCallback();
+    EXPECT_FALSE(shop.rewardDialog());
+    EXPECT_EQ(kit.asked("Card.getAll"), 1);
+    EXPECT_EQ(kit.asked("User.activity"), 1);
+
+    shop.cbConsumerGift();
+    shop.cbGetConsumelist(1);
+    EXPECT_TRUE(shop.networkDialog()) << "a goal still ahead is refused";
+    shop.cbGetConsumelist(42);
+}
+
+TEST(ShopActivities, AFailedClaimShowsTheNetworkDialogInPlaceOfAPrize) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.on("type=2", R"({"rc":0,"activity_consume":[
+        {"id":11,"desc":"d","paidCoin":10,"prizeCard":"3_card","prizeCardNum":2,"prizeDesc":"x","currCoin":10,"reward":0},
+        {"id":12,"desc":"d","paidCoin":310,"prizeCard":"3_card","prizeCardNum":1,"prizeDesc":"y","currCoin":10,"reward":2}]})");
+    kit.on("Activity.getFirstChargeReward", R"({"rc":219,"msg":"claimed"})");
+    shop.cbConsumerliBao();
+    shop.cbGetConsumelistLiBao(0);
+    EXPECT_FALSE(shop.rewardDialog());
+    ASSERT_TRUE(shop.networkDialog());
+    EXPECT_EQ(shop.networkDialog()->status(), 219);
+    shop.btnCallbackLiBao();
+    EXPECT_FALSE(shop.networkDialog());
+
+    kit.on("Activity.getFirstChargeReward", R"({"rc":0})");
+    shop.cbConsumerliBao();
+    shop.cbGetConsumelistLiBao(0);
+    ASSERT_TRUE(shop.rewardDialog());
+    EXPECT_TRUE(holdsText(*shop.rewardDialog(), "shoptip28x2arenaTip5"));
+    shop.btnCallbackLiBao();
+    shop.cbConsumerliBao();
+    shop.cbGetConsumelistLiBao(1);
+    ASSERT_TRUE(shop.rewardDialog());
+    EXPECT_TRUE(holdsText(*shop.rewardDialog(), "shoptip29"));
+}
