@@ -43,6 +43,8 @@ constexpr int kFriendListsZ = -2;
 constexpr int kNoticeZ = 100;
 constexpr int kPlateLabelZ = 2;
 constexpr int kRowCaptionZ = 100;
+/// The chart switch stands on the title bar.
+constexpr int kChartMenuZ = 35;
 
 constexpr Vec2 kTitleBuiltAt{210, 766};
 constexpr Vec2 kTitleFrom{-210, 766};
@@ -162,7 +164,7 @@ void FriendMain::buildCharts() {
     };
     m_pChartGold = item("chartgold.png", kGoldChartTag);
     m_pChartLevel = item("chartlevel.png", kLevelChartTag);
-    auto menu = addChild(engine::make<engine::Menu>(std::vector{m_pChartGold, m_pChartLevel}));
+    auto menu = addChild(engine::make<engine::Menu>(std::vector{m_pChartGold, m_pChartLevel}), kChartMenuZ);
     menu->setAnchorPoint({0, 0});
     menu->setPosition(kChartMenuAt);
 }

@@ -94,7 +94,8 @@ private:
     void showCountdown(const std::vector<EnemyInfo>& opponents);
     void slideInOpponents();
     void slideBackIn(const char* titleKey);
-    void addInfoLabel(const std::string& text, float x, engine::Color color);
+    /// Where the label ends.
+    float addInfoLabel(const std::string& text, float x, engine::Color color);
     void openDialog(engine::Ref<Dialog2>& slot, const std::string& text, int type,
                     void (CPVPArenaLayer::*answer)(const Dialog2Ret&));
     void closeDialog(engine::Ref<Dialog2>& slot);

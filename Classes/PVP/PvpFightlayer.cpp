@@ -40,6 +40,7 @@ constexpr float kLeaderBarY[] = {195, 560};
 constexpr float kMemberY[] = {100, 860};
 constexpr float kMemberBarY[] = {35, 795};
 constexpr float kLeaderX = 320;
+constexpr float kLeaderHeight = 210;
 constexpr float kLeaderFillX = 215;
 constexpr float kLeaderBadgeX = 198;
 constexpr float kMemberSpacing = 150;
@@ -141,8 +142,13 @@ void PvpFightlayer::addTeam(int side) {
     Team& mine = pieces(side);
 
     const PvpCard& leader = team.cards[0];
-    if (leader.cardId > 0)
+    if (leader.cardId > 0) {
         mine[0].card = addPiece(engine::format("%d_hero.png", leader.cardId), placeOf(0, side), kLeaderDelay);
+        // A full picture stands between its HP bar and the other side's.
+        const float height = mine[0].card->contentSize().height;
+        if (height > kLeaderHeight)
+            mine[0].card->setScale(kLeaderHeight / height);
+    }
     mine[0].frame = addPiece("monsterblood8.png", {kLeaderX, kLeaderBarY[s]}, kLeaderDelay);
     mine[0].fill = addPiece(engine::format("mblood%d.png", leader.ctype), {kLeaderFillX, kLeaderBarY[s]}, kLeaderDelay);
     mine[0].fill->setAnchorPoint({0, 0.5});

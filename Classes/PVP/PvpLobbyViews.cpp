@@ -17,6 +17,8 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
+#include <algorithm>
+
 // The lobby's three views: the opponents, the arena's rank list and the merit shop.
 
 using engine::Vec2;
@@ -47,9 +49,13 @@ constexpr std::size_t kCountdownRival = 1;
 constexpr int kDaysPart = 1;
 constexpr int kHoursPart = 2;
 
-constexpr engine::Size kInfoBox{800, 60};
 constexpr float kInfoFontSize = 26;
 constexpr float kInfoY = 33;
+constexpr float kInfoGap = 6;
+constexpr float kInfoGroupGap = 24;
+// The attacks left move left of their place when the row would run off the bar.
+constexpr float kAttacksX = 400;
+constexpr float kAttacksValueX = 500;
 constexpr int kInfoZ = 50;
 constexpr engine::Color kCaptionColor{50, 254, 254};
 constexpr int kUnranked = -1;
@@ -187,13 +193,13 @@ void CPVPArenaLayer::enterfulishop() {
         slideFrom(*m_pInfoBar, kInfoBarFrom, kInfoBarAt);
 }
 
-void CPVPArenaLayer::addInfoLabel(const std::string& text, float x, engine::Color color) {
-    auto label =
-        m_pInfoBar->addChild(TextNode::textWithString(text, kInfoBox, engine::Align::Left, kInfoFontSize), kInfoZ);
+float CPVPArenaLayer::addInfoLabel(const std::string& text, float x, engine::Color color) {
+    auto label = m_pInfoBar->addChild(TextNode::textWithString(text, kInfoFontSize), kInfoZ);
     label->setAnchorPoint({0, 0.5});
     label->setColor(color);
     label->setShadowColor(engine::kBlack);
     label->setPosition({x, kInfoY});
+    return x + label->contentSize().width;
 }
 
 void CPVPArenaLayer::updatepvpinfo(int mode) {
@@ -204,18 +210,20 @@ void CPVPArenaLayer::updatepvpinfo(int mode) {
         m_pInfoBar->removeFromParent();
     m_pInfoBar = addChild(engine::Sprite::fromFile("fr_substrate1.png"));
     m_pInfoBar->setAnchorPoint({0, 0});
+    // Each label stands at its place, or further right when the text before it is longer.
+    const auto pair = [this](const std::string& caption, float captionX, const std::string& value, float valueX) {
+        const float end = addInfoLabel(caption, captionX, kCaptionColor);
+        return addInfoLabel(value, std::max(valueX, end + kInfoGap), engine::kWhite) + kInfoGroupGap;
+    };
     if (mode == kOwnRankMode) {
-        addInfoLabel(withColon("rank"), 10, kCaptionColor);
-        addInfoLabel(mine->rank == kUnranked ? localized("pvptips5") : localized(std::to_string(mine->rank)), 80,
-                     engine::kWhite);
-        addInfoLabel(withColon("score"), 260, kCaptionColor);
-        addInfoLabel(localized(std::to_string(mine->normalScore)), 330, engine::kWhite);
-        addInfoLabel(localized("pvptips6"), 455, kCaptionColor);
-        addInfoLabel(localized(engine::format("%d/%d", mine->normalTimes, kDailyAttacks)), 570, engine::kWhite);
+        float next = pair(withColon("rank"), 10,
+                          mine->rank == kUnranked ? localized("pvptips5") : localized(std::to_string(mine->rank)), 80);
+        next = pair(withColon("score"), std::max(260.0F, next), localized(std::to_string(mine->normalScore)), 330);
+        pair(localized("pvptips6"), std::max(kAttacksX, next),
+             localized(engine::format("%d/%d", mine->normalTimes, kDailyAttacks)), kAttacksValueX);
     } else if (mode == kMeritMode) {
-        addInfoLabel(localized("pvptips7"), 230, kCaptionColor);
         m_iBenefit = mine->benefit;
-        addInfoLabel(localized(std::to_string(m_iBenefit)), 360, engine::kWhite);
+        pair(localized("pvptips7"), 230, localized(std::to_string(m_iBenefit)), 360);
     }
 }
 
