@@ -1,5 +1,7 @@
 #include "tests/Data/ProtocolFixture.h"
 
+#include "engine/Log.h"
+
 namespace {
 
 class SessionTest : public ProtocolFixture {
@@ -91,6 +93,23 @@ TEST_F(SessionTest, ChecksAnInviteCode) {
     }
     // The check asks for no session.
     EXPECT_EQ(targets().front(), api("method=Friend.checkInviteCode"));
+}
+
+TEST_F(SessionTest, LogsEachPieceOfAnInviteCodeReply) {
+    constexpr std::string_view kPieceLine = "------Call checkInviteCodeStaticFunction--------";
+    int pieces = 0;
+    engine::setLog(engine::LogPriority::Debug, [&](engine::LogPriority, std::string_view, std::string_view line) {
+        pieces += line.ends_with(kPieceLine) ? 1 : 0;
+    });
+    server.on("Friend.checkInviteCode", {R"({"status":true})", 200, FakeServer::Delivery::InPieces});
+    game->checkInviteCodeReq("IC");
+    const int checkPieces = pieces;
+    // The other requests collect their replies without this line.
+    server.on("Friend.getList", {R"({"rc":0,"list":[]})", 200, FakeServer::Delivery::InPieces});
+    game->friendListReq();
+    engine::setLog(engine::LogPriority::Silent);
+    EXPECT_GT(checkPieces, 1);
+    EXPECT_EQ(pieces, checkPieces);
 }
 
 TEST_F(SessionTest, ReadsTheOlderReplies) {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr Route kSessionRoute = inUrl("User.getSession");
 constexpr Route kCredentialRoute = atPath("temporary_credential/");
-constexpr TransferLimits kInviteCodeLimits{.connect = std::chrono::seconds(10)};
+constexpr TransferLimits kInviteCodeLimits{.connect = std::chrono::seconds(10),
+                                           .pieceLine = "------Call checkInviteCodeStaticFunction--------"};
 
 /// Stores the default platform when none is stored.
 std::string storedPlatform() {

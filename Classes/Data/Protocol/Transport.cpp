@@ -7,14 +7,23 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr std::size_t kReplyBufferSize = 819'200;
 
+struct Collector {
+    std::string reply;
+    const char* pieceLine;
+};
+
 /// Collects a chunk of the reply. Taking none of it makes the transfer fail.
 std::size_t procResponseStaticFunction(char* data, std::size_t size, std::size_t count, void* state) {
-    std::string& reply = *static_cast<std::string*>(state);
+    Collector& collector = *static_cast<Collector*>(state);
+    if (collector.pieceLine)
+        PROTOCOL_DEBUG("%s", collector.pieceLine);
+    std::string& reply = collector.reply;
     const std::size_t length = size * count;
     if (reply.size() + length >= kReplyBufferSize)
         return 0;
@@ -57,12 +66,13 @@ std::optional<std::string> transfer(const std::string& url, const std::string* b
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle)
         return std::nullopt;
-    std::string reply;
+    Collector collector{{}, limits.pieceLine};
+    std::string& reply = collector.reply;
     reply.reserve(kReplyBufferSize);
     setDestination(handle.get(), url);
     setLimits(handle.get(), limits);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, procResponseStaticFunction);
-    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &collector);
     if (body) {
         curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
         curl_easy_setopt(handle.get(), CURLOPT_POSTFIELDS, body->data());
@@ -73,7 +83,7 @@ std::optional<std::string> transfer(const std::string& url, const std::string* b
         return std::nullopt;
     }
     reply.resize(std::strlen(reply.c_str()));
-    return reply;
+    return std::move(reply);
 }
 
 } // namespace

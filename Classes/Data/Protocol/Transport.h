@@ -11,6 +11,8 @@ struct TransferLimits {
     std::chrono::seconds stall{30};
     /// In all, so that a trickle ends too.
     std::chrono::seconds total{600};
+    /// When set, logged for each piece of the reply as it arrives.
+    const char* pieceLine = nullptr;
 };
 
 // Both block until the transfer has ended, and follow only http and https. They give the reply's body up to its first
