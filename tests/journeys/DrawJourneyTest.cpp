@@ -197,6 +197,7 @@ TEST(TutorialDrawJourney, ANewPlayerMakesTheForcedDrawAndIsSentToTheTeam) {
     journey.wait(1);
     ASSERT_TRUE(drawTab().childByTag(GachaMain::kArrowTag));
     EXPECT_FALSE(MainScene::Inst()->getBottomPanelIsEnableOrNot());
+    run.shot("tutorial-draw");
     // The friend-point button does nothing here.
     ASSERT_TRUE(journey.tap(localized("gachaTip1")));
     journey.wait(1);
@@ -209,6 +210,7 @@ TEST(TutorialDrawJourney, ANewPlayerMakesTheForcedDrawAndIsSentToTheTeam) {
     journey.drive().tap(kAnywhere);
     journey.wait(GachaGet::kUserPanelAfter + 0.1);
     EXPECT_TRUE(journey.shows("click to continue.png"));
+    run.shot("tutorial-reveal");
     journey.wait(GachaGet::kClosableAfter - GachaGet::kUserPanelAfter);
     journey.drive().tap(kAnywhere);
     journey.wait(1);
@@ -220,6 +222,7 @@ TEST(TutorialDrawJourney, ANewPlayerMakesTheForcedDrawAndIsSentToTheTeam) {
     EXPECT_TRUE(drawTab().cardDetail()->isVisible());
     EXPECT_EQ(drawTab().cardDetail()->isVisible(), store.getUsrCardInfByUcid(drawTab().drawnUcid()).has_value());
     ASSERT_TRUE(drawTab().childByTag(GachaMain::kTutorialInfoTag));
+    run.shot("tutorial-drawn");
     ASSERT_TRUE(journey.tap(localized("sureTip")));
     journey.wait(1);
     EXPECT_TRUE(journey.shows("click to continue.png"));
@@ -228,6 +231,7 @@ TEST(TutorialDrawJourney, ANewPlayerMakesTheForcedDrawAndIsSentToTheTeam) {
     EXPECT_FALSE(drawTab().cardDetail()->isVisible());
     EXPECT_TRUE(journey.shows(localized("othertip2")));
     EXPECT_EQ(store.getNewbieStep(), 5);
+    run.shot("tutorial-after-draw");
 }
 
 } // namespace
