@@ -101,8 +101,7 @@ GachaMain::GachaMain() : m_poller(std::make_unique<RequestPoller>(*this, kReques
     m_backMenu = addChild(engine::make<engine::Menu>(std::vector{m_backItem}), kBackMenuZ);
 
     m_bar = addChild(engine::make<CScrollBar>());
-    // The rows answer through their own buttons.
-    m_list = addChild(engine::make<CListLayer>([](const CListLayerRet& /*row*/) {}, m_bar), -1);
+    m_list = addChild(engine::make<CListLayer>(answerTo(this, &GachaMain::cbListttt), m_bar), -1);
 
     m_line1 = addChild(TextNode::shadowed("", kLine1Box, engine::Align::Centre, kLineFontSize), kLineZ);
     m_line1->setPosition(kLine1At);

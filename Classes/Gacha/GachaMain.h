@@ -59,6 +59,8 @@ public:
     void enterFriendGacha(int tag);
     void enterUnusualGacha(int tag);
     void GetCardCallBack(int tag);
+    /// The option list's own answer: its rows answer through their buttons.
+    void cbListttt(const CListLayerRet& /*row*/) {}
 
     // The confirmations' answers
     void beginFriendGachaGet(const DialogForGachaRet& answer);
