@@ -69,7 +69,10 @@ ParsedOptions parseOptions(const ParseContext& context, const std::vector<std::s
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        return {std::nullopt, app.help(), 0};
+        std::string help = app.help();
+        while (help.ends_with('\n'))
+            help.pop_back();
+        return {std::nullopt, help, 0};
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, context.program + ": " + error.what(), kUsageError};
     }
