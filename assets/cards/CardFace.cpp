@@ -102,6 +102,24 @@ void cardHead(Canvas& canvas, const CardLook& card) {
         rankStar(canvas, {cardBox.centre().x + (i - (card.stars - 1) / 2.0) * step, cardBox.bottom() - 9}, 6.5);
 }
 
+void lordPortrait(Canvas& canvas, const CardLook& card) {
+    const Rect box = canvas.box().inset(4);
+    const Path shape = rounded(box, 18);
+    canvas.soft(shape, kInk.alpha(0.6), 4, {0, 3});
+    canvas.clipped(shape, [&] {
+        backdrop(canvas, card, box);
+        const Figure figure = figureOf(card);
+        drawFigure(canvas, figure, figure.headCrop, box.inset(box.w * 0.04));
+        canvas.fill(rectangle({box.x, box.bottom() - 40, box.w, 40}),
+                    vertical({0, box.bottom() - 40, 1, 40}, kInk.alpha(0), kInk.alpha(0.6)));
+    });
+    const Path edge = rounded(box.inset(4), 15);
+    canvas.stroke(edge, kInk, 10);
+    canvas.stroke(edge, metallic(box, kGold), 7);
+    cornerFrets(canvas, box.inset(12), 22, kGold);
+    elementBadge(canvas, card.element, {box.x + 26, box.y + 26}, 18);
+}
+
 Size heroSize(const CardLook& card) {
     const Figure figure = figureOf(card);
     const double scale = figure.space.w == 240 ? 1.3 : figure.space.w == 200 && figure.space.h == 280 ? 1.2 : 1.0;

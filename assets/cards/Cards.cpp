@@ -9,6 +9,8 @@ namespace art {
 namespace {
 
 constexpr Size kHead{108, 108};
+// A lord's bust stands beside its button, centred on the button's middle, on rows 255 apart.
+constexpr Size kLordHead{240, 240};
 // The heads are split over three sheets of about the same size.
 constexpr std::array kHeadSheets{"head.plist", "head1.plist", "head2.plist"};
 
@@ -34,8 +36,8 @@ void addCards(Catalogue& catalogue) {
         if (card == cards.end())
             continue;
         const CardLook lord = *card;
-        catalogue.picture(std::string("hr_") + name + "_head.png", kHead,
-                          [lord](Canvas& canvas) { cardHead(canvas, lord); });
+        catalogue.picture(std::string("hr_") + name + "_head.png", kLordHead,
+                          [lord](Canvas& canvas) { lordPortrait(canvas, lord); });
         catalogue.picture(std::string("hr_") + name + ".png", heroSize(lord),
                           [lord](Canvas& canvas) { cardHero(canvas, lord); });
     }

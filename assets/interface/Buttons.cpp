@@ -48,17 +48,23 @@ void addCaptionedButtons(Catalogue& catalogue) {
     ui(catalogue, "fr_long button black.png", {184, 76},
        [](Canvas& canvas) { canvas.fill(rounded(canvas.box().inset(2, 1.5), 18), kInk.alpha(0.62)); });
     ui(catalogue, "hra_button.png", {560, 96}, pushButton(kEbony));
-    // A frame laid over a row's button, open in the middle for its name.
-    ui(catalogue, "hra_buttontest.png", {440, 124}, [](Canvas& canvas) {
-        const Rect box = canvas.box().inset(4);
-        canvas.stroke(rounded(box, 14), kInk.alpha(0.6), 7);
-        canvas.stroke(rounded(box, 14), metallic(box, kGold), 4);
-        cornerFrets(canvas, box.inset(8), 18, kGold);
+    // A dungeon cell: the floor's name on the top band, the frame below holds its timers and costs. The two
+    // columns stand 310 apart, so each cell keeps inside 300.
+    ui(catalogue, "hra_buttontest.png", {300, 110}, [](Canvas& canvas) {
+        const Rect box = canvas.box().inset(2);
+        canvas.fill(rounded(box.inset(6, 4), 10), kInk.alpha(0.45));
+        for (const double y : {box.y + 3, box.bottom() - 7})
+            canvas.fill(rectangle({box.x + 10, y, box.w - 20, 4}), metallic(box, kGold));
+        for (const double x : {box.x + 6, box.right() - 6})
+            relief(canvas, rounded(Rect::around({x, box.centre().y}, 10, box.h - 6), 4), kGold, 1.2);
     });
-    ui(catalogue, "user_button.png", {420, 110}, [](Canvas& canvas) {
+    ui(catalogue, "user_button.png", {280, 200}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         panel(canvas, box, kEbony);
-        canvas.fill(rectangle({box.x + 20, box.y + 14, 8, box.h - 28}), vertical(box, kLacquer.light, kLacquer.dark));
+        const Rect band{box.x + 12, box.y + 12, box.w - 24, 54};
+        canvas.fill(rounded(band, 8), vertical(band, kLacquer.mid, kLacquer.dark));
+        canvas.stroke(rounded(band, 8), kBronze.mid, 1.5);
+        waveScales(canvas, {box.x + 14, box.y + 72, box.w - 28, box.h - 84}, 14, kBronze.light.alpha(0.06));
     });
     ui(catalogue, "user_back.png", {110, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
@@ -66,11 +72,18 @@ void addCaptionedButtons(Catalogue& catalogue) {
         canvas.fill(polygon({box.at(0.1, 0.5), box.at(0.24, 0.3), box.at(0.24, 0.7)}), kGold.mid);
     });
     ui(catalogue, "user_Reset.png", {100, 84}, pushButton(kIndigo));
-    ui(catalogue, "noaccountlogin.png", {390, 120}, pushButton(kLacquer));
+    // The game writes the login caption across the button's middle, 400 wide.
+    ui(catalogue, "noaccountlogin.png", {410, 86}, pushButton(kLacquer));
+    // The realm's name sits in the hollow centred at 220, the game's "change" word on the tab centred at 450.
     ui(catalogue, "realm1.png", {560, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         plaque(canvas, box, kEbony);
-        well(canvas, {box.w * 0.08, box.h * 0.2, box.w * 0.6, box.h * 0.55});
+        well(canvas, Rect::around({220, box.h / 2}, 330, box.h * 0.56));
+        const Rect tab = Rect::around({450, box.h / 2}, 140, box.h * 0.62);
+        canvas.fill(rounded(tab, 10), vertical(tab, kLacquer.mid, kLacquer.dark));
+        canvas.stroke(rounded(tab, 10), kGold.mid, 1.5);
+        const Point tip{box.w - 22, box.h / 2};
+        relief(canvas, polygon({tip, tip + Point{-14, -12}, tip + Point{-14, 12}}), kGold, 1.2);
     });
     window(catalogue, "realm2.png", {480, 340}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     ui(catalogue, "title_btn.png", {340, 64},
@@ -93,9 +106,15 @@ void addWordedButtons(Catalogue& catalogue) {
     ui(catalogue, "button_unreward.png", {130, 64}, stampButton("Not Yet"));
     ui(catalogue, "chartgold.png", {150, 70}, pushButton(kAmber, "Wealth"));
     ui(catalogue, "chartlevel.png", {150, 70}, pushButton(kIndigo, "Levels"));
-    ui(catalogue, "user_activity.png", {220, 84}, pushButton(kPlum, "Events"));
+    // The game blinks a badge over the right end, so the word keeps to the left.
+    ui(catalogue, "user_activity.png", {220, 84}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        button(canvas, box, kPlum);
+        lettering(canvas, "Events", {20, box.h * 0.22, 124, box.h * 0.56}, box.h * 0.42);
+    });
     ui(catalogue, "user_normal.png", {220, 84}, pushButton(kLacquer, "Campaign"));
-    ui(catalogue, "menu.png", {96, 60}, pushButton(kEbony, "Menu"));
+    // Its lower left corner stands 30 below the top of the screen.
+    ui(catalogue, "menu.png", {92, 30}, pushButton(kEbony, "Menu"));
     ui(catalogue, "shareWeibo.png", {200, 72}, pushButton(kIndigo, "Share"));
     ui(catalogue, "fr_tiaozhan.png", {120, 52}, pushButton(kLacquer, "Challenge"));
     ui(catalogue, "fr_open.png", {150, 72}, toggle("ON", kJade, false));

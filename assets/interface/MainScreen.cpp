@@ -28,9 +28,9 @@ Path tabIcon(int tab) {
 void tabButton(Canvas& canvas, int tab) {
     const Rect box = canvas.box();
     framed(canvas, rounded(box.inset(2), 12), rounded(box.inset(7), 8), {kLacquer.mid, kLacquer.dark, kEbony.dark});
-    canvas.blended(Blend::Add, [&] { glow(canvas, {box.w / 2, 36}, 34, kGold.mid.alpha(0.25)); });
-    // The caption takes the lower third.
-    const Path icon = tabIcon(tab).fitted({box.w * 0.28, 12, box.w * 0.44, box.h * 0.42});
+    canvas.blended(Blend::Add, [&] { glow(canvas, {box.w / 2, 30}, 32, kGold.mid.alpha(0.25)); });
+    // The game's caption covers the lower 40 points of the tab, its letters reaching a little higher.
+    const Path icon = tabIcon(tab).fitted({box.w * 0.3, 9, box.w * 0.4, 40});
     canvas.stroke(icon, kInk, 5);
     canvas.fill(icon, vertical(icon.bounds(), kGold.light, kGold.mid));
     canvas.stroke(icon, kGold.dark, 1.5);

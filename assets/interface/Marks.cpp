@@ -133,7 +133,8 @@ void addSkillMarks(Catalogue& catalogue) {
 }
 
 void addWordMarks(Catalogue& catalogue) {
-    ui(catalogue, "fr_lv.png", {60, 28}, tag("Lv", kEbony));
+    // The game writes the level, "Lv.12", across it.
+    ui(catalogue, "fr_lv.png", {84, 28}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
     ui(catalogue, "lv.png", {36, 22}, word("Lv"));
     ui(catalogue, "max.png", {56, 24}, word("MAX", kAmber));
     ui(catalogue, "notenough.png", {104, 28}, tag("Over Cost", kLacquer, kSilver));

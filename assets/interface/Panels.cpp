@@ -7,7 +7,7 @@
 namespace art {
 namespace {
 
-constexpr double kCaption = 19;
+constexpr double kCaption = 22;
 
 /// A parchment strip inside a dark panel, for the card panels' dark text.
 void parchment(Canvas& canvas, Rect strip) {
@@ -25,24 +25,30 @@ void captionAt(Canvas& canvas, const Placement& at, const std::string& text, dou
 }
 
 /// The card panel: hp, attack and recovery beside the head, level, cost and exp to the right, the skills below.
+/// The game writes each number from the lower left of a box 30 high; a caption stands level with the middle
+/// of that box and ends just before the number begins, or starts where a right-aligned number ends.
 void cardInformation(Canvas& canvas) {
     const Placement at{{320, 198}, canvas.size()};
     panel(canvas, canvas.box());
     const Point head = at(98, 290);
     well(canvas, Rect::around(head, 112, 112), 8);
-    captionAt(canvas, at, "HP", 158, 310, 40);
-    captionAt(canvas, at, "ATK", 158, 275, 40);
-    captionAt(canvas, at, "RCV", 158, 238, 40);
-    captionAt(canvas, at, "Lv", 322, 310, 60, Align::Right);
-    captionAt(canvas, at, "Max Lv", 312, 274, 90, Align::Right);
-    captionAt(canvas, at, "Cost", 496, 316, 60, Align::Right);
-    captionAt(canvas, at, "Exp", 334, 220, 50, Align::Right);
-    captionAt(canvas, at, "Next", 534, 250, 60, Align::Right);
-    const Point divider = at(20, 200);
+    captionAt(canvas, at, "HP", 158, 325, 50);
+    captionAt(canvas, at, "ATK", 158, 290, 50);
+    captionAt(canvas, at, "RCV", 158, 253, 50);
+    captionAt(canvas, at, "Lv", 378, 325, 40, Align::Right);
+    captionAt(canvas, at, "Max Lv", 433, 289, 90, Align::Right);
+    captionAt(canvas, at, "Cost", 553, 328, 60, Align::Right);
+    captionAt(canvas, at, "Exp", 333, 220, 50, Align::Right);
+    // The groove of the exp bar, which the game lays over it.
+    const Point groove = at(340, 220);
+    well(canvas, {groove.x, groove.y - 10, 200, 20}, 8, kInk.alpha(0.4));
+    captionAt(canvas, at, "Next", 533, 253, 60, Align::Right);
+    const Point divider = at(20, 206);
     canvas.fill(rectangle({divider.x, divider.y, canvas.box().w - 40, 1.5}), kBronze.mid.alpha(0.7));
-    captionAt(canvas, at, "Skill", 30, 180, 90);
-    captionAt(canvas, at, "Lv", 462, 178, 40, Align::Right);
-    captionAt(canvas, at, "Turns", 566, 178, 70, Align::Right);
+    captionAt(canvas, at, "Skill", 30, 183, 90);
+    // The skill's level ends at 468 and its turns at 570.
+    captionAt(canvas, at, "Lv", 433, 182, 40, Align::Right);
+    captionAt(canvas, at, "Turns", 536, 182, 70, Align::Right);
     const Point skillText = at(70, 152);
     parchment(canvas, {skillText.x, skillText.y, canvas.box().w - skillText.x - 14, 34});
     captionAt(canvas, at, "Leader", 30, 90, 120);
@@ -68,6 +74,9 @@ void teamParameters(Canvas& canvas) {
         elementBadge(canvas, element, {p.x - 24, p.y}, 15);
     }
     captionAt(canvas, at, "Leader", 36, 224, 126);
+    // The leader skill's description is dark text, written from x 48 on the line y 190.
+    const Point description = at(40, 207);
+    parchment(canvas, {description.x, description.y, canvas.box().w - description.x - 16, 34});
 }
 
 /// A board with a ribbon that names it at its top.
@@ -96,7 +105,8 @@ Painter barFrame() {
 
 void addPanels(Catalogue& catalogue) {
     ui(catalogue, "pa_information.png", {624, 340}, cardInformation);
-    ui(catalogue, "pa_parameter.png", {620, 270}, teamParameters);
+    // Tall enough to hold the leader skill's description at its foot.
+    ui(catalogue, "pa_parameter.png", {620, 340}, teamParameters);
     ui(catalogue, "pa_information bar.png", {200, 20}, barFrame());
     ui(catalogue, "pa_information bar2.png", {180, 12}, bar(kIndigo, 12));
     ui(catalogue, "pa_chief.png", {150, 200}, namedBoard("Leader", kLacquer));

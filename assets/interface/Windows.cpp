@@ -28,6 +28,24 @@ Painter listRow(Tone face, Tone rim) {
     };
 }
 
+/// A row whose card head the game lays over its left end, 2 past the edge.
+Painter headRow(Tone face, Tone rim) {
+    return [face, rim](Canvas& canvas) {
+        const Rect box = canvas.box();
+        panel(canvas, box.inset(0, 2), face, rim);
+        well(canvas, {4, box.h / 2 - 50, 100, 100}, 8);
+    };
+}
+
+/// A board whose title the game writes across the ribbon, `titleFromTop` below its upper edge.
+Painter ribbonBoard(double titleFromTop) {
+    return [titleFromTop](Canvas& canvas) {
+        const Rect box = canvas.box();
+        panel(canvas, box);
+        banner(canvas, Rect::around({box.centre().x, titleFromTop}, box.w * 0.78, 72));
+    };
+}
+
 /// Half-size windows that the game doubles.
 void addSmallWindows(Catalogue& catalogue) {
     window(catalogue, "fr_window.png", {280, 200}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
@@ -40,7 +58,14 @@ void addSmallWindows(Catalogue& catalogue) {
 void addLargeWindows(Catalogue& catalogue) {
     window(catalogue, "commdlg.png", {420, 300}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "hra_prompt.png", {600, 260}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
-    window(catalogue, "activecodeDlg.png", {560, 420}, titledBoard("Gift Code", 76));
+    // The game writes the title 140 above the picture's centre, and its button just below the centre.
+    window(catalogue, "activecodeDlg.png", {560, 420}, [](Canvas& canvas) {
+        const Rect box = canvas.box();
+        ribbonBoard(box.h / 2 - 140)(canvas);
+        rays(canvas, box.at(0.5, 0.78), box.w * 0.32, 14, kGold.mid.alpha(0.22));
+        for (int i = 0; i < 3; ++i)
+            rankStar(canvas, box.at(0.3 + i * 0.2, 0.8), i == 1 ? 26 : 18);
+    });
     // The game writes the board's title itself.
     window(catalogue, "noticeBoard.png", {600, 760}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "payzhifufangshi.png", {600, 760}, titledBoard("Payment", 90));
@@ -54,16 +79,18 @@ void addLargeWindows(Catalogue& catalogue) {
 }
 
 void addRows(Catalogue& catalogue) {
-    ui(catalogue, "hra_colour dark.png", {600, 128}, listRow(kEbony, kBronze));
+    // The rows stand 116 apart.
+    ui(catalogue, "hra_colour dark.png", {600, 112}, headRow(kEbony, kBronze));
     ui(catalogue, "jiangli.png", {600, 130}, listRow(kLacquer, kGold));
     ui(catalogue, "xiaofei.png", {620, 130}, listRow(kIndigo, kBronze));
     ui(catalogue, "fr_substrate.png", {600, 200}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_substrate1.png", {640, 66}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_id field.png", {360, 56}, [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 10); });
-    ui(catalogue, "m_Scrollbutton.png", {640, 40}, [](Canvas& canvas) {
+    // The news strip covers the title bar's row, 760 to 810, while a line scrolls through it.
+    ui(catalogue, "m_Scrollbutton.png", {640, 50}, [](Canvas& canvas) {
         const Rect box = canvas.box();
-        canvas.fill(rectangle(box), vertical(box, kInk.alpha(0.55), kInk.alpha(0.85)));
-        for (const double y : {1.0, box.h - 2})
+        canvas.fill(rectangle(box), vertical(box, kEbony.mid.alpha(0.96), kInk.alpha(0.96)));
+        for (const double y : {1.0, box.h - 2.5})
             canvas.fill(rectangle({0, y, box.w, 1.5}), kBronze.mid);
     });
 }
