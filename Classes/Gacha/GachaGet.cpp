@@ -92,9 +92,7 @@ bool GachaGet::onTouchBegan(const engine::Touch& /*touch*/) {
     } else if (m_state == RevealState_Closable) {
         disableTouch();
         m_state = RevealState_Revealing;
-        // The owner removes the reveal here.
-        if (m_closed)
-            m_closed();
+        closeSelf();
     }
     return true;
 }
@@ -117,6 +115,7 @@ void GachaGet::start() {
 }
 
 void GachaGet::closeSelf() {
+    // The owner removes the reveal here.
     if (m_closed)
         m_closed();
 }
