@@ -32,7 +32,6 @@ constexpr Vec2 kNormalSwitchInRooms{490, 720};
 constexpr int kDialogZ = 100;
 /// Dialog titles keep at most this many bytes.
 constexpr std::size_t kDialogTitleLimit = 98;
-constexpr int kTutorialFloorStep = 2;
 
 void slideFrom(engine::Node& node, Vec2 from, Vec2 to) {
     node.setPosition(from);
