@@ -218,3 +218,37 @@ TEST(DrawTab, CancelAfterAFailureReturnsToTheMainView) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DrawTab, ADrawnCardThatIsNotAmongTheOwnedOnesIsSkipped) {
+    DrawKit kit(R"("coin":300)");
+    kit.serveCards({{"a", 12}});
+    kit.server.on("Card.drawCard", DrawKit::drawReply({"a", "gone"}));
+    kit.tab->YuanbaoGachaMenu();
+    kit.tab->enterUnusualGacha(GachaMain::kOneDrawTag);
+    kit.tab->beginUnusualGachaGet(kConfirmed);
+    kit.frames(0.1);
+    ASSERT_TRUE(kit.tab->reveal());
+    EXPECT_EQ(kit.tab->reveal()->cards().size(), 1U);
+    kit.playReveal();
+    ASSERT_TRUE(kit.tab->resultGrid());
+    EXPECT_EQ(kit.tab->resultGrid()->children().size(), 1U);
+
+    // A single card that is not there: no detail, and back to the main view.
+    kit.server.on("Card.drawCard", DrawKit::drawReply({"gone"}));
+    kit.tab->btnCallback();
+    kit.tab->YuanbaoGachaMenu();
+    kit.tab->enterUnusualGacha(GachaMain::kOneDrawTag);
+    kit.tab->beginUnusualGachaGet(kConfirmed);
+    kit.frames(0.1);
+    ASSERT_TRUE(kit.tab->reveal());
+    EXPECT_FALSE(kit.tab->reveal()->cardPicture());
+    kit.playReveal();
+    EXPECT_FALSE(kit.tab->cardDetail() && kit.tab->cardDetail()->isVisible());
+    EXPECT_TRUE(kit.drawHost.bottomShown);
+    kit.frames(0.6);
+    EXPECT_EQ(kit.tab->friendButton()->parent()->position(), (engine::Vec2{0, 0}));
+}
+
+} // namespace
