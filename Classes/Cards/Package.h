@@ -61,6 +61,8 @@ public:
     void changePackgeCardRange();
     int getRangeType() const;
     void rangePackageCardWithType(enCardRangeType type);
+    /// Works out the lock order.
+    std::vector<PackCard*> rangePackageCardWithLock();
     /// Offers a design point to the pick panel; true when the panel's band took it.
     bool checkBtn(engine::Vec2 designPoint);
     void setAllCardGray(bool gray);

@@ -21,8 +21,12 @@ void Package::rangePackageCardWithType(enCardRangeType type) {
     CGameData::Inst()->setDefaultRangeType(type);
     std::vector<PackCard*>& cached = m_orders.at(static_cast<std::size_t>(type));
     if (cached.empty() && !m_cells.empty())
-        cached = computeOrder(type);
+        cached = type == enCardRangeType_Lock ? rangePackageCardWithLock() : computeOrder(type);
     placeInOrder(cached);
+}
+
+std::vector<PackCard*> Package::rangePackageCardWithLock() {
+    return computeOrder(enCardRangeType_Lock);
 }
 
 std::vector<PackCard*> Package::computeOrder(enCardRangeType type) {
