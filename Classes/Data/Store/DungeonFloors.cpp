@@ -82,7 +82,11 @@ std::vector<CNmlDgInfo> CGameData::getNmlDgInfo() {
     const int now = getCurrentTime();
     STORE_DEBUG("nmlDgDic size:%d", floors.size());
     for (int i = 1; i <= floors.size(); ++i) {
-        const JsonReader config = floors[std::to_string(i)];
+        const std::string key = std::to_string(i);
+        const JsonReader config = floors[key];
+        // The members are walked in byte order of their names, while the floors are read by number.
+        STORE_DEBUG("nmlArr[%d]:%s", i - 1, std::string(floors.members()[i - 1].key).c_str());
+        STORE_DEBUG("floorid;%s", key.c_str());
         CNmlDgInfo floor;
         floor.name = engine::firstBytes(config["name"].asView(), kShortTextBytes);
         floor.dungeon_type = config["dungeon_type"].textAsInt();
@@ -96,6 +100,11 @@ std::vector<CNmlDgInfo> CGameData::getNmlDgInfo() {
         floor.status = kDgStatusCleared;
         const std::optional<float> factor = floor.left != 0 ? factorOf(event) : std::nullopt;
         STORE_DEBUG("name:%s", floor.name.c_str());
+        STORE_DEBUG("dungeon_type:%d", floor.dungeon_type);
+        STORE_DEBUG("start_time:%s, effect_starttime:%ld", effect["start_time"].asText().c_str(),
+                    long{floor.effectStart});
+        STORE_DEBUG("end_time:%s, effect_endtime:%ld", effect["end_time"].asText().c_str(), long{floor.effectEnd});
+        STORE_DEBUG("effectname:%s", floor.effectName.c_str());
 
         const JsonReader rooms = config["rooms"];
         const bool highest = i == m_state->highestFloor;
@@ -118,6 +127,10 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
     STORE_DEBUG("---begin getSpecialDgInfo---");
     const JsonReader dungeon = m_protocol->getCfgDic()["dungeon"];
     const bool loggedIn = !m_protocol->getLoginDic().empty();
+    if (loggedIn)
+        STORE_DEBUG("loginDic not empty");
+    if (!m_protocol->getSpecialEndDgDic().empty())
+        STORE_DEBUG("specialEndDgDic not empty");
     const JsonReader stored = loggedIn ? m_protocol->GetRoomInfo()["user_dungeon_info"] : JsonReader();
     const int now = getCurrentTime();
 
@@ -125,7 +138,18 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
     const auto readKind = [&](const char* kind, std::uint8_t kindNumber, JsonReader endReply) {
         const JsonReader ended = endReply.empty() ? JsonReader() : endReply["dungeon_info"];
         const JsonReader progress = stored[kind];
+        const bool special = kindNumber == kFloorKindSpecial;
+        if (special)
+            STORE_DEBUG("specialArr size:%d", dungeon[kind].size());
+        else
+            STORE_DEBUG("weekArr.size:%d", dungeon[kind].size());
+        int index = 0;
         for (const auto& [key, config] : dungeon[kind].members()) {
+            const std::string keyText(key);
+            if (special)
+                STORE_DEBUG("specialArr[%d]:%s", index++, keyText.c_str());
+            else
+                STORE_DEBUG("floorid:%s", keyText.c_str());
             CSpecialDgInfo floor;
             floor.kind = kindNumber;
             floor.floorId = engine::leadingInt(key);
@@ -134,10 +158,20 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
                 floor.status = static_cast<std::uint8_t>(ended["floor_status"].asInt());
             else if (!stored.isNull())
                 floor.status = static_cast<std::uint8_t>(progress[key]["status"].asInt());
+            else
+                STORE_DEBUG("%s", special ? "usrDgDic empty" : "usrDgDic[weekly] is empty");
             floor.name = engine::firstBytes(config["name"].asView(), kShortTextBytes);
             floor.dungeon_type = config["dungeon_type"].textAsInt();
             floor.effectStart = engine::saturated(getEchoTime(config["start_time"].asText()));
             floor.effectEnd = engine::saturated(getEchoTime(config["end_time"].asText()));
+            if (special) {
+                STORE_DEBUG("curDate:%ld", long{now});
+            } else {
+                STORE_DEBUG("oneWeek[name]:%s", floor.name.c_str());
+                STORE_DEBUG("oneWeek[dungeon_type]:%d", floor.dungeon_type);
+                STORE_DEBUG("startTime:%ld", long{floor.effectStart});
+                STORE_DEBUG("endtime:%ld", long{floor.effectEnd});
+            }
             const bool open = isInside(now, floor.effectStart, floor.effectEnd);
             // Special floors exist only inside their window; weekly ones are always listed.
             if (!open && kindNumber == kFloorKindSpecial)
@@ -162,6 +196,8 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
             }
 
             const JsonReader rooms = config["rooms"];
+            if (!special)
+                STORE_DEBUG("roomArr size:%d", rooms.size());
             for (int j = 1; j <= rooms.size(); ++j) {
                 const std::string room = std::to_string(j);
                 const int status = justPlayed && ended["room_id"].asInt() == j ? ended["room_status"].asInt()

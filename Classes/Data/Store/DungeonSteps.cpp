@@ -19,11 +19,8 @@ std::vector<CDgStepInfo> CGameData::getDgStepInfo(bool force) {
     for (const JsonReader wave : waves.elements()) {
         CDgStepInfo step;
         step.gold_box = wave["gold_box"].asInt();
+        STORE_DEBUG("monsterArr.size():%d", wave["monsters"].size());
         for (const JsonReader entry : wave["monsters"].elements()) {
-            // A monster that the configuration does not know is left out.
-            const JsonReader kind = kinds[entry["mid"].asView()];
-            if (kind.empty())
-                continue;
             CDgMonsterInfo monster;
             const JsonReader drop = entry["drop_cid"];
             if (!drop.isNull()) {
@@ -31,6 +28,14 @@ std::vector<CDgStepInfo> CGameData::getDgStepInfo(bool force) {
                 monster.drop_lv = static_cast<std::uint16_t>(entry["drop_lv"].asInt());
             }
             monster.stepDropGold = entry["drop_gold"].asInt();
+            STORE_DEBUG("drop_cid:%d", monster.drop_cid);
+            STORE_DEBUG("drop_lv:%d", monster.drop_lv);
+            STORE_DEBUG("drop_gold:%d", monster.stepDropGold);
+            STORE_DEBUG("mid:%s", entry["mid"].asText().c_str());
+            // A monster that the configuration does not know is left out.
+            const JsonReader kind = kinds[entry["mid"].asView()];
+            if (kind.empty())
+                continue;
             monster.attack = static_cast<std::uint16_t>(kind["attack"].asInt());
             monster.attack_turn = static_cast<std::uint16_t>(kind["attack_turn"].asInt());
             monster.defense = kind["defense"].asInt();
@@ -41,6 +46,15 @@ std::vector<CDgStepInfo> CGameData::getDgStepInfo(bool force) {
             monster.cid = static_cast<std::int16_t>(cidStringToInt(cid.asView()));
             monster.ctype = static_cast<std::uint8_t>(cards[cid.asView()]["ctype"].textAsInt());
             monster.init_attack_turn = static_cast<std::uint16_t>(entry["init_attack_turn"].asInt());
+            STORE_DEBUG("attack:%d", monster.attack);
+            STORE_DEBUG("turn:%d", monster.attack_turn);
+            STORE_DEBUG("defense:%d", monster.defense);
+            STORE_DEBUG("cid:%d", monster.cid);
+            STORE_DEBUG("drop_exp:%d", monster.drop_exp);
+            STORE_DEBUG("drop_gold:%d", monster.drop_gold);
+            STORE_DEBUG("hp:%d", monster.hp);
+            STORE_DEBUG("ctype:%d", monster.ctype);
+            STORE_DEBUG("init_attack_turn:%d", monster.init_attack_turn);
             step.monsters.push_back(monster);
         }
         steps.push_back(std::move(step));
