@@ -6,6 +6,7 @@
 
 #include "tests/support/TempFolder.h"
 
+#include "Data/ServerSettings.h"
 #include "JNIProxy/JNIProxy.h"
 
 #include <gmock/gmock.h>
@@ -164,15 +165,21 @@ TEST_F(DriverTest, ThePlatformLoginAnswersWithTheAccount) {
     EXPECT_EQ(JNIProxy::pendingEvent().text, "player");
 }
 
-TEST(DriverSetup, ARemoteServerWithoutTheSaltIsRefused) {
+TEST(DriverSetup, ARemoteServerNeedsTheSaltAndIsUsedAsGiven) {
     const TempFolder data;
     HostOptions options;
     options.dataDir = data.path();
-    options.configServer = "http://127.0.0.1:9";
+    options.configServer = "http://127.0.0.1:9/";
     unsetenv("STONEGENERALS_SALT");
     std::string error;
     EXPECT_FALSE(Driver::open({options, SG_ASSET_DIR}, error));
     EXPECT_THAT(error, HasSubstr("STONEGENERALS_SALT"));
+
+    setenv("STONEGENERALS_SALT", "pepper", 1);
+    const auto driver = Driver::open({options, SG_ASSET_DIR}, error);
+    ASSERT_TRUE(driver) << error;
+    EXPECT_EQ(driver->session().configServer(), "http://127.0.0.1:9");
+    EXPECT_EQ(serverSettings().signatureSalt, "pepper");
 }
 
 } // namespace
