@@ -1,0 +1,62 @@
+#include "tests/PVP/PvpKit.h"
+
+#include "PVP/PVPMngr.h"
+
+#include "Common/Layout.h"
+#include "Common/TextNode.h"
+
+#include "Data/CGameData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Panel : PvpKit {
+    Panel() {
+        panel = scene().addChild(engine::make<PVPMngr>());
+        frame();
+    }
+    std::vector<std::string> values() const {
+        std::vector<std::string> shown;
+        for (int i = 0; i < PVPMngr::kValueCount; ++i)
+            shown.push_back(panel->value(i).string());
+        return shown;
+    }
+
+    engine::Ref<PVPMngr> panel;
+};
+
+TEST(PvpReward, TheValuesAppearOneAFifthOfASecond) {
+    Panel shown;
+    shown.on("Arena.attack", R"({"rc":0,"result":{"reward":{"noramlScore":20,"benefit":10},
+                                                  "arenaInfo":{"normalScore":1270,"benefit":90}}})");
+    CGameData::Inst()->ReqPvplayer("normal", 2);
+    shown.panel->show();
+    EXPECT_EQ(shown.panel->caption(0).position(), (engine::Vec2{-210, 600}));
+    shown.frames(0.21);
+    EXPECT_EQ(shown.values(), (std::vector<std::string>{"20", "", "", ""}));
+    shown.frames(0.6);
+    EXPECT_EQ(shown.values(), (std::vector<std::string>{"20", "10", "1270", "90"}));
+    EXPECT_EQ(shown.panel->revealStep(), 0) << "the reveal has ended";
+    shown.frames(0.6);
+    EXPECT_EQ(shown.panel->value(3).position(), (engine::Vec2{300, 300}));
+
+    shown.panel->btnCallback();
+    EXPECT_EQ(shown.jumps.lobbyVisits, 1);
+    EXPECT_TRUE(shown.jumps.bottomShown);
+    EXPECT_EQ(shown.panel->value(0).position(), kParkedPos);
+}
+
+TEST(PvpReward, BackBeforeTheEndStopsTheRevealAndAMissingReplyShowsNothingGained) {
+    Panel shown;
+    shown.panel->show();
+    shown.frames(0.21);
+    shown.panel->btnCallback();
+    shown.frames(1);
+    EXPECT_EQ(shown.values(), (std::vector<std::string>{"0", "", "", ""}));
+    shown.panel->show();
+    shown.frames(0.81);
+    EXPECT_EQ(shown.values(), (std::vector<std::string>{"0", "0", "0", "0"}));
+}
+
+} // namespace
