@@ -81,6 +81,21 @@ for _ in $(seq 30); do
 done
 grep -q "platform command 90" "$work/game.log" || { echo "the login button did not answer"; cat "$work/game.log"; exit 1; }
 echo "the login button asked for the platform login"
+touches=$(grep "touch at" "$work/game.log")
+
+# A wider window shows the surface whole, in its middle, and still maps the mouse onto it.
+xdotool windowsize --sync "$window" 1000 800
+sleep 1
+xdotool mousemove --window "$window" 500 400 click 1
+for _ in $(seq 50); do
+    [[ $(grep -c "touch at" "$work/game.log") -gt $(grep -c "touch at" <<<"$touches") ]] && break
+    sleep 0.1
+done
+line=$(grep "touch at" "$work/game.log" | tail -1)
+[[ $line =~ touch\ at\ ([0-9]+),([0-9]+) ]] || exit 1
+((BASH_REMATCH[1] > 350 && BASH_REMATCH[1] < 370 && BASH_REMATCH[2] > 630 && BASH_REMATCH[2] < 650)) ||
+    { echo "after a resize the touch landed at ${BASH_REMATCH[1]},${BASH_REMATCH[2]}"; exit 1; }
+echo "resized: $line"
 
 # Asked to stop, as by closing its window, the program ends cleanly.
 kill -TERM "$game"
