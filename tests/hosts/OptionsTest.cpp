@@ -1,7 +1,10 @@
 #include "hosts/common/Options.h"
 #include "hosts/common/DataFolder.h"
+#include "hosts/common/HostLog.h"
 
 #include "tests/support/TempFolder.h"
+
+#include "engine/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -89,6 +92,23 @@ TEST(DataFolder, IsMadeWhenMissingAndRefusedWhenItCannotBeWritten) {
     // A file where a folder should be stops even the superuser.
     EXPECT_THAT(prepareDataFolder(folder.path("file/sub")), HasSubstr("cannot make the data folder"));
     EXPECT_THAT(prepareDataFolder(folder.path("file")), HasSubstr("cannot make the data folder"));
+}
+
+TEST(HostLog, ShowsTheHostsWarningsOnlyUnlessVerbose) {
+    const auto written = [] {
+        testing::internal::CaptureStderr();
+        LOG_LINE(Warning, kHostTag, "host warning");
+        LOG_LINE(Debug, kHostTag, "host detail");
+        LOG_LINE(Error, "GameData", "game error");
+        return testing::internal::GetCapturedStderr();
+    };
+    configureLog(false);
+    EXPECT_EQ(written(), "host warning\n");
+    configureLog(true);
+    const std::string all = written();
+    for (const char* line : {"host warning", "host detail", "game error"})
+        EXPECT_THAT(all, HasSubstr(line));
+    engine::setLog(engine::LogPriority::Silent);
 }
 
 } // namespace
