@@ -45,7 +45,11 @@ void addBanners(Catalogue& catalogue) {
     battlePicture(catalogue, "startFight.png", {440, 170}, proclamation("FIGHT!", kGold, kLacquer, red));
     battlePicture(catalogue, "bosscoming.png", {520, 170}, proclamation("BOSS!", kLacquer, kGold, red));
     battlePicture(catalogue, "huihezhongliao.png", {500, 150}, proclamation("ROUNDS OVER", kSilver, kIndigo, grey));
-    battlePicture(catalogue, "triangle.png", {190, 170}, proclamation("VS", kGold, kLacquer, red));
+    // A small marker: in a battle it hangs at the top right corner, over the monsters' heads.
+    battlePicture(catalogue, "triangle.png", {44, 28}, [](Canvas& canvas) {
+        const Path mark = polygon({{4, 4}, {40, 4}, {22, 25}});
+        relief(canvas, mark, kGold, 1.5);
+    });
     battlePicture(catalogue, "chenggong.png", {420, 140}, proclamation("SUCCESS", kGold, kJade, gold));
     battlePicture(catalogue, "shibai.png", {420, 140}, proclamation("FAILED", kSilver, kEbony, grey));
     battlePicture(catalogue, "UpgradeSuc_big.png", {460, 150}, proclamation("GREAT!", kGold, kLacquer, gold));

@@ -122,7 +122,8 @@ void lordPortrait(Canvas& canvas, const CardLook& card) {
 
 Size heroSize(const CardLook& card) {
     const Figure figure = figureOf(card);
-    const double scale = figure.space.w == 240 ? 1.3 : figure.space.w == 200 && figure.space.h == 280 ? 1.2 : 1.0;
+    // A monster stands on y 686 with the screen's top 274 above it, and three stand side by side.
+    const double scale = figure.space.w == 200 && figure.space.h == 280 ? 0.95 : 1.0;
     return {static_cast<int>(figure.space.w * scale), static_cast<int>(figure.space.h * scale)};
 }
 

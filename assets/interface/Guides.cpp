@@ -87,9 +87,10 @@ void addGuides(Catalogue& catalogue) {
     ui(catalogue, "hand1.png", {70, 92}, hand(false));
     ui(catalogue, "hand2.png", {70, 92}, hand(true));
     ui(catalogue, "handprogrs.png", {60, 10}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGuide); });
+    // The prompt's words stand 50 below the picture's centre: the hand keeps to the upper part.
     ui(catalogue, "gachahand.png", {200, 180}, [](Canvas& canvas) {
-        glow(canvas, {100, 70}, 90, kGold.light.alpha(0.4));
-        canvas.placed({40, 10}, 1.9, [&] { hand(false)(canvas); });
+        glow(canvas, {100, 56}, 60, kGold.light.alpha(0.4));
+        canvas.placed({60, 2}, 1.15, [&] { hand(false)(canvas); });
     });
 }
 

@@ -27,15 +27,19 @@ void lords(Canvas& canvas, const std::vector<CardLook>& cards) {
         double scale;
     };
     // Cao Cao and Sun Quan flank Liu Bei, who stands nearer.
-    for (const Place place : {Place{7, {120, 880}, 0.95}, Place{4, {520, 880}, 0.95}, Place{1, {320, 900}, 1.1}}) {
+    for (const Place place : {Place{7, {120, 880}, 1.2}, Place{4, {520, 880}, 1.2}, Place{1, {320, 900}, 1.39}}) {
         const auto card = std::ranges::find(cards, place.id, &CardLook::id);
         if (card == cards.end())
             continue;
         const Size size = heroSize(*card);
-        Canvas figure(size);
-        cardHero(figure, *card);
-        const double w = size.w * place.scale;
-        const double h = size.h * place.scale;
+        // Painted at the size it is shown, so that it stays sharp.
+        const Canvas figure = [&] {
+            Canvas drawn({static_cast<int>(size.w * place.scale), static_cast<int>(size.h * place.scale)});
+            cardHero(drawn, *card);
+            return drawn;
+        }();
+        const double w = figure.size().w;
+        const double h = figure.size().h;
         canvas.soft(ellipse(Rect::around(place.foot, w * 0.8, 30)), kBlack.alpha(0.6), 10);
         canvas.draw(figure, {place.foot.x - w / 2, place.foot.y - h, w, h});
     }
