@@ -130,6 +130,9 @@ void CGeneralLayer::titleIn(const std::string& key, Vec2 from, Vec2 to) {
 }
 
 void CGeneralLayer::backIn() {
+    // The tutorial leads the player on; back answers nothing there, so it stays away.
+    if (!CGameData::Inst()->chkLogin())
+        return;
     // The title moves clear of the back button.
     if (TextNode* label = m_title->titleLabel())
         label->setPosition({kTitleBesideBack, label->position().y});

@@ -125,6 +125,7 @@ private:
     void enterBox();
     void titleIn(const std::string& key, engine::Vec2 from, engine::Vec2 to);
     void backIn();
+    void orderIn(engine::Vec2 to);
     void slideSubScreen(engine::Node& screen);
     void hint(const char* pattern, int count);
     void initNewbieArrow();

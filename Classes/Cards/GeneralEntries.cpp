@@ -36,14 +36,21 @@ constexpr CaptionStyle kRowStyle{{300, 60}, engine::Align::Centre, 42};
 constexpr int kRowTextZ = 100;
 } // namespace
 
+void CGeneralLayer::orderIn(Vec2 to) {
+    // The tutorial keeps the player on its one road: no other order and no reset.
+    if (!CGameData::Inst()->chkLogin())
+        return;
+    m_orderItem->setPosition(kOrderFrom);
+    slideIn(*m_orderItem, to);
+}
+
 void CGeneralLayer::enterPackage(int mode) {
     CGameData& store = *CGameData::Inst();
     innerExit();
     m_orderLabel->setString(localized("range_title"));
     m_orderLabel->setPosition(kOrderLabelAt);
     m_orderItem->setTag(kOrderTag);
-    m_orderItem->setPosition(kOrderFrom);
-    slideIn(*m_orderItem, kOrderTo);
+    orderIn(kOrderTo);
     titleIn({}, kTitleFrom, kTitleTo);
     backIn();
     if (!m_package) {
@@ -96,8 +103,7 @@ void CGeneralLayer::enterTeamInf() {
     m_orderLabel->setString(localized("teamInf_reset"));
     m_orderLabel->setPosition(kOrderLabelAt);
     m_orderItem->setTag(kResetTag);
-    m_orderItem->setPosition(kOrderFrom);
-    slideIn(*m_orderItem, kResetTo);
+    orderIn(kResetTo);
     titleIn("title_biandui", kTeamTitleFrom, kTitleTo);
     backIn();
     if (!m_team)
