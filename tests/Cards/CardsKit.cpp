@@ -80,3 +80,8 @@ void CardsKit::ownMany(int count) {
         cards.push_back({kKinds[i % 5], 1 + i % 20, i * 7 % 101, 1});
     own(cards, {0, 1, 2}, count);
 }
+
+void CardsKit::finishLogin() {
+    server.on("Friend.getRequest", R"({"rc":0,"friends":[]})");
+    CGameData::Inst()->reqlistRequest();
+}

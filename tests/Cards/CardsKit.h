@@ -25,6 +25,8 @@ struct CardsKit : Kit {
     void own(const std::vector<Card>& cards, const std::vector<int>& team = {}, int capacity = 40, int gold = 100000);
     /// Many cards of the kinds in turn.
     void ownMany(int count);
+    /// Completes the login with the friend requests, as after the tutorial.
+    void finishLogin();
     static std::string ucid(int place);
 
     FakeServer server;

@@ -146,3 +146,37 @@ TEST(TeamInf, ATeamOverItsLimitShowsItsCostInRed) {
     kit.up({349, 640});
     EXPECT_EQ(answers, (std::vector<int>{2}));
 }
+
+TEST(CGeneralLayer, LeavingTheTabCommitsAChangedTeamOnce) {
+    TabKit kit;
+    kit.own({{1, 5}, {2, 5}, {2, 6}}, {0, 1, 2});
+    kit.finishLogin();
+    CGameData& store = *CGameData::Inst();
+    ASSERT_TRUE(store.chkLogin());
+    const auto commits = [&] {
+        int count = 0;
+        for (const FakeServer::Received& request : kit.server.takeRequests())
+            count += request.body.find("Card.formatTeam") != std::string::npos ? 1 : 0;
+        return count;
+    };
+    kit.tab->enter();
+    kit.tab->cbList({.row = 0});
+    ASSERT_EQ(kit.tab->screenType(), GeneralScreenType_Team);
+    commits();
+    kit.tab->exit();
+    kit.frames(0.2);
+    EXPECT_EQ(commits(), 0) << "an unchanged team is not sent";
+
+    kit.tab->enter();
+    kit.tab->cbList({.row = 0});
+    store.setTeamInfo(2, {});
+    // Leaving the team view for the hub keeps it the screen that a tab switch commits.
+    kit.tab->cbTeamInf({.choice = TeamInfRet::kLeave});
+    kit.tab->exit();
+    kit.frames(0.2);
+    EXPECT_EQ(commits(), 1);
+    kit.tab->enter();
+    kit.tab->exit();
+    kit.frames(0.2);
+    EXPECT_EQ(commits(), 0) << "the committed team is the saved one";
+}
