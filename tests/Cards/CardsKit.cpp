@@ -46,6 +46,7 @@ CardsKit::CardsKit() {
     for (const char* picture : {"lv.png", "max.png", "notenough.png", "fr_another.png", "btnok.wav"})
         addPicture(picture, 40, 20);
     addPicture("fr_long button.png", 180, 70);
+    addPicture("fr_button.png", 150, 70);
     addPicture("fr_substrate.png", 640, 100);
 }
 
