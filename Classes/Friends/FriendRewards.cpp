@@ -4,6 +4,7 @@
 #include "Common/CMenuBtn.h"
 #include "Common/ClickSound.h"
 #include "Common/Dialog2.h"
+#include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/SceneHost.h"
 #include "Common/TitleBar.h"
@@ -12,6 +13,8 @@
 #include "Data/CGameData.h"
 
 #include "engine/Sprite.h"
+
+#include <algorithm>
 
 // The interaction rewards and the rank charts.
 
@@ -25,6 +28,7 @@ constexpr Vec2 kClaimAt{-10, 10};
 constexpr Vec2 kMarkAt{125, -30};
 constexpr Vec2 kSwitchFrom{1000, 720};
 constexpr Vec2 kSwitchAt{500, 720};
+constexpr float kSwitchMargin = 8;
 constexpr int kLevelChart = 0;
 constexpr int kGoldChart = 1;
 /// The first number of a chart's rows, which the row does not show.
@@ -117,7 +121,8 @@ void FriendMain::enterCharts() {
 
     engine::MenuItem& other = m_iChartKind == kGoldChart ? *m_pChartLevel : *m_pChartGold;
     other.setPosition(kSwitchFrom);
-    slideIn(other, kSwitchAt);
+    // Wholly on the screen, however wide its picture.
+    slideIn(other, {std::min(kSwitchAt.x, kDesignSize.width - kSwitchMargin - other.contentSize().width), kSwitchAt.y});
     other.setVisible(true);
 
     m_pRankList->clearAll();
