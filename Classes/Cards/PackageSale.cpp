@@ -67,6 +67,13 @@ void Package::cbSellDlg(const Dialog2Ret& answer) {
 }
 
 void Package::sendSale() {
+    CGameData& store = *CGameData::Inst();
+    // A locked card or a team member is never sold, whatever the queue holds.
+    for (int slot = 1; slot < kCombineQueueSize; ++slot) {
+        const std::string ucid = store.getCombineCard(slot);
+        if (!ucid.empty() && (store.getIsLock(ucid) || store.isOneOfTeam(ucid)))
+            return;
+    }
     if (!m_poller)
         m_poller = std::make_unique<RequestPoller>(*m_still, kNetworkZ);
     m_sale = SaleStep::Sale;
