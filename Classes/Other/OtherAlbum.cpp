@@ -52,7 +52,7 @@ void OtherMain::openAlbum() {
 
 void OtherMain::enterCollection() {
     setTitle("wujiangtujian");
-    slideTitle(kDesignCentre.x);
+    slideTitle(kTitleBesideBackX);
     slideBack();
     m_pShareItem->setPosition(kShareFrom);
     slideIn(*m_pShareItem, kShareTo);

@@ -68,7 +68,7 @@ void OtherMain::Getactivecoding() {
     LOG_DEBUG(kTag, "gift code window");
     innerExit();
     setTitle("othertip8");
-    slideTitle(kDesignCentre.x);
+    slideTitle(kTitleBesideBackX);
     slideBack();
     const std::string prompt = localized("othertip10");
     m_pCodeDlg =

@@ -22,7 +22,8 @@ using engine::Vec2;
 namespace {
 constexpr int kListZ = -1;
 constexpr int kTitleZ = 100;
-constexpr int kBackMenuZ = 30;
+// Over the title picture, which reaches under the button.
+constexpr int kBackMenuZ = 101;
 constexpr int kShareMenuZ = 2;
 constexpr int kCardDetailZ = 100;
 constexpr int kNoticeZ = 2000;
@@ -202,7 +203,7 @@ void OtherMain::openGuide() {
     innerExit();
     m_subScreen = kSubGuide;
     setTitle("youxigonglve");
-    slideTitle(kDesignCentre.x);
+    slideTitle(kTitleBesideBackX);
     slideBack();
     SceneHost::current().showBottomPromptInfo(localized("naviText_raider"));
     m_guides[0]->setPosition(kPanelFrom);

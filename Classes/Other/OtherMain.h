@@ -38,6 +38,8 @@ public:
     static constexpr int kSubGuide = 3;
     /// The request kind of the collection.
     static constexpr int kCollectionRequest = 5;
+    /// Where the title picture stands while the back button is shown: its text then begins right of the button.
+    static constexpr float kTitleBesideBackX = 430;
     static constexpr int kBackTag = 1;
     /// Characters of a gift code.
     static constexpr int kGiftCodeLimit = 12;

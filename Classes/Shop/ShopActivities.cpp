@@ -21,7 +21,6 @@ using engine::Vec2;
 
 namespace {
 constexpr int kRewardZ = 100;
-constexpr float kTitleX = 320;
 constexpr float kListBackY = 730;
 constexpr float kWindowBackY = 732;
 constexpr Vec2 kMarkerAt{125, -30};
@@ -55,7 +54,7 @@ void ShopMain::openActivityList(bool giftPacks) {
     m_pActList->setPosition({640, 0});
     slideIn(*m_pActList, {0, 0});
     setTitle(giftPacks ? "shoptip21" : "shoptip22");
-    slideTitle(kTitleX);
+    slideTitle(kTitleBesideBackX);
     slideBack(kListBackY);
     m_pScrollBar->setVisible(true);
     showHint("naviText_coin_%d", 3);
@@ -152,7 +151,7 @@ void ShopMain::cbGetConsumelistLiBao(int index) {
 
 void ShopMain::openRewardWindow(const std::string& titleKey, const std::string& text, bool giftPacks) {
     setTitle(titleKey);
-    slideTitle(kTitleX);
+    slideTitle(kTitleBesideBackX);
     slideBack(kWindowBackY);
     if (m_pRewardDlg)
         return;

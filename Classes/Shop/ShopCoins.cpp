@@ -28,7 +28,6 @@ using engine::Vec2;
 
 namespace {
 constexpr const char* kTag = "ShopMain";
-constexpr float kTitleX = 320;
 constexpr float kBackY = 732;
 constexpr Vec2 kPriceAt{-290, -57};
 constexpr Vec2 kBuyMenuAt{-290, -55};
@@ -71,7 +70,7 @@ void ShopMain::enterCoinList() {
     m_pCoinList->setPosition({640, 0});
     slideIn(*m_pCoinList, {0, 0});
     setTitle("yuanbaoshangdian");
-    slideTitle(kTitleX);
+    slideTitle(kTitleBesideBackX);
     slideBack(kBackY);
     m_pScrollBar->setVisible(true);
     showHint("naviText_coin_%d", 3);

@@ -25,7 +25,8 @@ using engine::Vec2;
 namespace {
 constexpr int kTitleZ = 100;
 constexpr int kListZ = -1;
-constexpr int kBackMenuZ = 30;
+// Over the title picture, which reaches under the button.
+constexpr int kBackMenuZ = 101;
 // The title picture spans the whole width, so the menu title stands where the other titles do.
 constexpr Vec2 kTitleAt{320, 766};
 constexpr float kTitleY = 766;

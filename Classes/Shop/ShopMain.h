@@ -38,6 +38,8 @@ public:
     static constexpr int kFriendRowTag = 4;
     static constexpr int kSpendRowTag = 900;
     static constexpr int kGiftPackRowTag = 1000;
+    /// Where the title picture stands while the back button is shown: its text then begins right of the button.
+    static constexpr float kTitleBesideBackX = 430;
     static constexpr int kBackTag = 4;
     static constexpr int kPromptTag = 2323;
     /// Seconds between two looks at the platform's payment event.

@@ -12,9 +12,13 @@ constexpr double kLoginSeconds = 3;
 constexpr int kMostNotices = 20;
 } // namespace
 
-Journey::Journey(const std::string& account, engine::Size size) : m_size(size) {
+Journey::Journey(const std::string& account, engine::Size size) : Journey(account, size, {}) {}
+
+Journey::Journey(const std::string& account, const std::string& dataDir) : Journey(account, {640, 960}, dataDir) {}
+
+Journey::Journey(const std::string& account, engine::Size size, const std::string& dataDir) : m_size(size) {
     hosts::HostOptions options;
-    options.dataDir = m_data.path();
+    options.dataDir = dataDir.empty() ? m_data.path() : dataDir;
     options.account = account;
     options.size = size;
     options.clock = kStart;
@@ -45,9 +49,13 @@ std::optional<std::string> Journey::webView() {
 }
 
 void Journey::tapDesign(engine::Vec2 point) {
+    m_driver->tap(surfacePoint(point));
+}
+
+engine::Vec2 Journey::surfacePoint(engine::Vec2 designPoint) const {
     const float scale = std::min(m_size.width / kDesign.width, m_size.height / kDesign.height);
     const engine::Vec2 margin{(m_size.width - kDesign.width * scale) / 2, (m_size.height - kDesign.height * scale) / 2};
-    m_driver->tap(margin + point * scale);
+    return margin + designPoint * scale;
 }
 
 void Journey::enterGame() {

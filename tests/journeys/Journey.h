@@ -17,6 +17,8 @@ public:
     static constexpr std::int64_t kStart = 1'798'529'400;
 
     explicit Journey(const std::string& account, engine::Size size = {640, 960});
+    /// A run on a data folder of the test's own, as a later launch of the game finds it.
+    Journey(const std::string& account, const std::string& dataDir);
 
     hosts::Driver& drive() { return *m_driver; }
     Json::Value dump() { return m_driver->dump(); }
@@ -29,6 +31,8 @@ public:
     bool tap(const std::string& textOrImage);
     /// Taps a point of the 640 x 960 design, wherever the screen puts it.
     void tapDesign(engine::Vec2 point);
+    /// Where the screen puts a point of the design.
+    engine::Vec2 surfacePoint(engine::Vec2 designPoint) const;
     std::optional<std::string> webView();
 
     /// From the title to the login button.
@@ -41,6 +45,8 @@ public:
     void reachMainScreen();
 
 private:
+    Journey(const std::string& account, engine::Size size, const std::string& dataDir);
+
     engine::Size m_size;
     TempFolder m_data;
     std::unique_ptr<hosts::Driver> m_driver;
