@@ -61,17 +61,19 @@ std::vector<Band> bandsOf(const engine::Node& layer) {
 } // namespace
 
 TEST_F(BeginSceneTest, TheDesignFitsTheScreenWithBandsOnTheSpareSides) {
+    // The bands are checked where they fall on the screen, in pixels: each must cover its whole spare side.
     struct Case {
         engine::Size screen;
         float scale;
         engine::Vec2 at;
         engine::Color band;
-        std::vector<std::pair<engine::Vec2, engine::Size>> bands;
+        std::vector<engine::Rect> covered;
     };
     const std::vector<Case> cases{
-        {{720, 1280}, 1.125F, {0, 100}, engine::kWhite, {{{0, -100}, {640, 100}}, {{0, 960}, {640, 100}}}},
-        {{1280, 720}, 0.75F, {400, 0}, engine::kBlack, {{{-400, 0}, {400, 960}}, {{640, 0}, {400, 960}}}},
-        {{1024, 768}, 0.8F, {256, 0}, engine::kBlack, {{{-256, 0}, {256, 960}}, {{640, 0}, {256, 960}}}},
+        {{720, 1280}, 1.125F, {0, 100}, engine::kWhite, {{{0, 0}, {720, 100}}, {{0, 1180}, {720, 100}}}},
+        {{1280, 720}, 0.75F, {400, 0}, engine::kBlack, {{{0, 0}, {400, 720}}, {{880, 0}, {400, 720}}}},
+        {{1024, 768}, 0.8F, {256, 0}, engine::kBlack, {{{0, 0}, {256, 768}}, {{768, 0}, {256, 768}}}},
+        {{480, 800}, 0.75F, {0, 40}, engine::kWhite, {{{0, 0}, {480, 40}}, {{0, 760}, {480, 40}}}},
         {{640, 960}, 1, {0, 0}, engine::kBlack, {{{0, 0}, {0, 960}}, {{640, 0}, {0, 960}}}},
     };
     for (const Case& expected : cases) {
@@ -84,8 +86,15 @@ TEST_F(BeginSceneTest, TheDesignFitsTheScreenWithBandsOnTheSpareSides) {
         ASSERT_EQ(bands.size(), 2U);
         for (std::size_t index = 0; index < bands.size(); ++index) {
             EXPECT_EQ(bands[index].color, expected.band);
-            EXPECT_EQ(bands[index].at, expected.bands[index].first) << expected.screen.width;
-            EXPECT_EQ(bands[index].size, expected.bands[index].second) << expected.screen.width;
+            const engine::Vec2 corner = layer->position() + bands[index].at * expected.scale;
+            const engine::Rect drawn{
+                corner, {bands[index].size.width * expected.scale, bands[index].size.height * expected.scale}};
+            const engine::Rect& side = expected.covered[index];
+            constexpr float kPixel = 0.01F;
+            EXPECT_LE(drawn.origin.x, side.origin.x + kPixel) << expected.screen.width << " band " << index;
+            EXPECT_LE(drawn.origin.y, side.origin.y + kPixel) << expected.screen.width << " band " << index;
+            EXPECT_GE(drawn.right(), side.right() - kPixel) << expected.screen.width << " band " << index;
+            EXPECT_GE(drawn.top(), side.top() - kPixel) << expected.screen.width << " band " << index;
         }
     }
 }
