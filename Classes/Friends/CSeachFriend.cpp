@@ -99,6 +99,10 @@ void CSeachFriend::enter() {
 void CSeachFriend::exit() {
     stopAllActions();
     setPosition(kAway);
+    removeDispacher();
+}
+
+void CSeachFriend::removeDispacher() {
     disableTouch();
     m_pField->detach();
     m_bKeyboardOn = false;

@@ -26,6 +26,8 @@ public:
 
     void enter();
     void exit();
+    /// Gives up the keyboard and the touches.
+    void removeDispacher();
     /// Sends the typed id without its spaces; false when nothing was sent.
     bool requestSearchFriend();
     void menuCallback();
