@@ -97,9 +97,12 @@ void cardHead(Canvas& canvas, const CardLook& card) {
     medallion(canvas, mark, 12, kEbony, metal);
     const Path category = categoryMark(card.category).fitted(Rect::around(mark, 12, 12));
     canvas.fill(category, vertical(category.bounds(), kWhite, metal.light));
-    const double step = std::min(14.0, (cardBox.w - 10) / card.stars);
+    // The stars run along the top between the two badges: the card box writes the level across the foot.
+    constexpr double kStar = 5.5;
+    const double room = cardBox.w - 2 * 25 - 2 * kStar;
+    const double step = card.stars > 1 ? std::min(11.5, room / (card.stars - 1)) : 0;
     for (int i = 0; i < card.stars; ++i)
-        rankStar(canvas, {cardBox.centre().x + (i - (card.stars - 1) / 2.0) * step, cardBox.bottom() - 9}, 6.5);
+        rankStar(canvas, {cardBox.centre().x + (i - (card.stars - 1) / 2.0) * step, cardBox.y + 11}, kStar);
 }
 
 void lordPortrait(Canvas& canvas, const CardLook& card) {

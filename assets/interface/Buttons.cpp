@@ -28,14 +28,14 @@ Painter toggle(std::string label, Tone tone, bool lit) {
     };
 }
 
-/// A price tag on a scroll of paper with red seals at both ends.
+/// A price tag on a lacquered plaque with a gold seal at its left end.
 Painter priceTag(std::string price) {
     return [price](Canvas& canvas) {
         const Rect box = canvas.box();
         plaque(canvas, box.inset(2), kLacquer);
-        for (const double across : {0.12, 0.88})
-            medallion(canvas, box.at(across, 0.5), box.h * 0.26, kGold);
-        lettering(canvas, price, box.inset(box.w * 0.22, box.h * 0.18), box.h * 0.46);
+        medallion(canvas, box.at(0.14, 0.5), box.h * 0.26, kGold);
+        // A "hot" badge may cover the left end, so the price keeps right of it.
+        lettering(canvas, price, {box.w * 0.36, box.h * 0.18, box.w * 0.58, box.h * 0.64}, box.h * 0.46);
     };
 }
 

@@ -43,14 +43,13 @@ Painter skillIcon(bool leader, bool active) {
     };
 }
 
+/// The rim of a card box cell, by rank; the head inside shows the stars.
 Painter starFrame(int stars) {
     return [stars](Canvas& canvas) {
         const Rect box = canvas.box().inset(1);
         const Tone tone = stars >= 5 ? kGold : stars == 4 ? kAmber : kBronze;
         canvas.stroke(rounded(box.inset(3), 10), metallic(box, tone), 6);
         canvas.stroke(rounded(box.inset(0.5), 12), kInk, 1.2);
-        for (int i = 0; i < stars - 2; ++i)
-            rankStar(canvas, {box.right() - 10, box.bottom() - 10 - i * 14.0}, 7, kGold);
     };
 }
 
@@ -142,10 +141,11 @@ void addWordMarks(Catalogue& catalogue) {
     ui(catalogue, "hra_clear.png", {96, 40}, tag("Clear", kJade));
     ui(catalogue, "hra_new.png", {80, 40}, tag("New!", kLacquer));
     ui(catalogue, "first_charge.png", {104, 44}, tag("1st x2", kLacquer));
-    ui(catalogue, "shoucichizhifanbei.png", {220, 60}, [](Canvas& canvas) {
+    // Pinned over the top edge of a buy button, clear of the button's word.
+    ui(catalogue, "shoucichizhifanbei.png", {160, 32}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         ribbon(canvas, box, kLacquer);
-        lettering(canvas, "First Buy x2", box.inset(box.h * 0.8, box.h * 0.16).moved(0, -box.h * 0.08), box.h * 0.45);
+        lettering(canvas, "First Buy x2", box.inset(box.h * 0.7, box.h * 0.14), box.h * 0.56);
     });
     ui(catalogue, "pvpnum1000.png", {120, 44}, word("1000+", kSilver));
     ui(catalogue, "liangpin.png", {200, 64}, tag("Rare", kIndigo));
@@ -153,10 +153,10 @@ void addWordMarks(Catalogue& catalogue) {
     ui(catalogue, "jipin.png", {200, 64}, tag("Legend", kLacquer));
     ui(catalogue, "click to continue.png", {360, 44}, word("Tap to continue", kSilver));
     ui(catalogue, "gachatxt.png", {480, 52}, word("Shake or tap to summon"));
-    ui(catalogue, "remai.png", {72, 72}, [](Canvas& canvas) {
-        canvas.fill(star({36, 36}, 35, 27, 12), kInk);
-        canvas.fill(star({36, 36}, 33, 25, 12), domed(canvas.box(), kLacquer));
-        lettering(canvas, "Hot", {10, 22, 52, 28}, 26);
+    ui(catalogue, "remai.png", {64, 64}, [](Canvas& canvas) {
+        canvas.fill(star({32, 32}, 31, 24, 12), kInk);
+        canvas.fill(star({32, 32}, 29, 22, 12), domed(canvas.box(), kLacquer));
+        lettering(canvas, "Hot", {8, 19, 48, 26}, 24);
     });
 }
 

@@ -37,13 +37,21 @@ Painter headRow(Tone face, Tone rim) {
     };
 }
 
-/// A board whose title the game writes across the ribbon, `titleFromTop` below its upper edge.
-Painter ribbonBoard(double titleFromTop) {
-    return [titleFromTop](Canvas& canvas) {
-        const Rect box = canvas.box();
-        panel(canvas, box);
-        banner(canvas, Rect::around({box.centre().x, titleFromTop}, box.w * 0.78, 72));
-    };
+/// A lacquered gift box tied with a gold ribbon, standing on `foot`.
+void giftBox(Canvas& canvas, Point foot, double width) {
+    const double h = width * 0.7;
+    const Rect body{foot.x - width / 2, foot.y - h, width, h};
+    const Rect lid{body.x - width * 0.06, body.y - width * 0.18, width * 1.12, width * 0.2};
+    canvas.soft(ellipse(Rect::around(foot, width * 1.3, width * 0.16)), kInk.alpha(0.6), 6);
+    relief(canvas, rectangle(body), kLacquer, 1.5);
+    relief(canvas, rounded(lid, 3), kLacquer, 1.5);
+    for (const Rect band : {Rect{foot.x - width * 0.08, lid.y, width * 0.16, foot.y - lid.y},
+                            Rect{body.x, body.y + h * 0.42, width, width * 0.12}})
+        canvas.fill(rectangle(band), metallic(band, kGold));
+    for (const double side : {-1.0, 1.0})
+        relief(canvas,
+               ellipse(Rect::around({foot.x + side * width * 0.17, lid.y - width * 0.08}, width * 0.34, width * 0.18)),
+               kGold, 1.2);
 }
 
 /// Half-size windows that the game doubles.
@@ -59,13 +67,15 @@ void addSmallWindows(Catalogue& catalogue) {
 void addLargeWindows(Catalogue& catalogue) {
     window(catalogue, "commdlg.png", {420, 300}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "hra_prompt.png", {600, 260}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
-    // The game writes the title 140 above the picture's centre, and its button just below the centre.
+    // The game lays its code box across the upper part, its hint written 140 above the centre, and its
+    // button just below the centre: the foot of the board holds a gift.
     window(catalogue, "activecodeDlg.png", {560, 420}, [](Canvas& canvas) {
         const Rect box = canvas.box();
-        ribbonBoard(box.h / 2 - 140)(canvas);
-        rays(canvas, box.at(0.5, 0.78), box.w * 0.32, 14, kGold.mid.alpha(0.22));
-        for (int i = 0; i < 3; ++i)
-            rankStar(canvas, box.at(0.3 + i * 0.2, 0.8), i == 1 ? 26 : 18);
+        panel(canvas, box);
+        canvas.blended(Blend::Add, [&] { rays(canvas, box.at(0.5, 0.8), box.w * 0.3, 14, kGold.mid.alpha(0.3)); });
+        giftBox(canvas, box.at(0.5, 0.92), 92);
+        for (const double x : {0.3, 0.7})
+            rankStar(canvas, box.at(x, 0.82), 14);
     });
     // The game writes the board's title itself.
     window(catalogue, "noticeBoard.png", {600, 760}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
