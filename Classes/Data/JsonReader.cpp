@@ -104,6 +104,16 @@ std::string_view JsonReader::asView() const {
     return m_value && m_value->getString(&begin, &end) ? std::string_view(begin, end) : std::string_view("");
 }
 
+std::string JsonReader::convertedToText() const {
+    if (!m_value || !(m_value->isString() || m_value->isNumeric() || m_value->isBool()))
+        return {};
+    try {
+        return m_value->asString();
+    } catch (const Json::Exception&) {
+        return {};
+    }
+}
+
 int JsonReader::textAsInt() const {
     return engine::leadingInt(asView());
 }

@@ -53,6 +53,8 @@ public:
     /// A text's bytes, in place.
     std::string_view asView() const;
     std::string asText() const { return std::string(asView()); }
+    /// A text as it is, a number or a boolean as it would be written; empty for anything else.
+    std::string convertedToText() const;
     /// The whole number that a text begins with; the master data sends most numbers as texts.
     int textAsInt() const;
 

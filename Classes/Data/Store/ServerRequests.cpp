@@ -140,7 +140,7 @@ bool CGameData::chkLogin() const {
 }
 
 std::string CGameData::getStringFromLoginDicForKey(std::string_view key) const {
-    return m_protocol->getLoginDic()[key].asText();
+    return m_protocol->getLoginDic()[key].convertedToText();
 }
 
 bool CGameData::QZAccountYes() const {
