@@ -80,6 +80,26 @@ TEST(FriendSearch, ARefusedIdOrARefusedSearchOpensThePanelAgainEmpty) {
     EXPECT_TRUE(tab.tab->searchPanel().field().isAttached());
 }
 
+TEST(FriendSearch, AnIdThatTheFilterRefusesOrThatFindsNobodyLeavesThePanelOpen) {
+    FriendTab tab;
+    tab.tab->searchID();
+    // Without a language bag the reserved names are their keys.
+    tab.tab->searchPanel().field().insertText("GM1");
+    tab.tab->searchPanel().menuCallback();
+    tab.frames(0.1);
+    EXPECT_EQ(tab.asked("Friend.search"), 0);
+    EXPECT_EQ(tab.tab->screenState(), FriendScreenState_Search);
+    EXPECT_TRUE(tab.tab->searchPanel().field().isAttached());
+
+    tab.tab->searchPanel().field().insertText("12");
+    tab.on("Friend.search", R"({"rc":0})");
+    tab.tab->searchPanel().menuCallback();
+    tab.frames(0.1);
+    EXPECT_EQ(tab.asked("Friend.search"), 1);
+    EXPECT_EQ(tab.tab->screenState(), FriendScreenState_Search);
+    EXPECT_EQ(tab.tab->searchPanel().text(), "");
+}
+
 TEST(FriendSearch, ARefusedInvitationIsShownAndNotSentAgain) {
     FriendTab tab;
     tab.tab->searchID();
