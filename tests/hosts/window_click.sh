@@ -83,6 +83,14 @@ grep -q "platform command 90" "$work/game.log" || { echo "the login button did n
 echo "the login button asked for the platform login"
 touches=$(grep "touch at" "$work/game.log")
 
+# Between frames the game sleeps: its own thread uses well under half a core.
+ticks() { awk '{print $14 + $15}' "/proc/$game/task/$game/stat"; }
+before=$(ticks)
+sleep 3
+used=$(($(ticks) - before))
+echo "the game's thread used $used of $((3 * $(getconf CLK_TCK))) clock ticks in 3 s"
+((used * 2 < 3 * $(getconf CLK_TCK))) || { echo "the frame loop spins"; exit 1; }
+
 # A wider window shows the surface whole, in its middle, and still maps the mouse onto it.
 xdotool windowsize --sync "$window" 1000 800
 sleep 1
