@@ -32,7 +32,8 @@ constexpr float kCodeMenuFadeSeconds = 0.5F;
 constexpr Vec2 kBoxLabelAt{25, 15};
 constexpr engine::Size kBoxLabelBox{520, 100};
 constexpr float kBoxLabelSize = 42;
-constexpr Vec2 kFieldAt{100, -27};
+// Low in the box, under the hint that its picture carries, and inside its frame.
+constexpr Vec2 kFieldAt{100, -15};
 constexpr engine::Size kFieldBox{200, 80};
 constexpr float kFieldSize = 26;
 constexpr std::size_t kTextLimit = 99;

@@ -32,7 +32,8 @@ constexpr float kBackY = 732;
 constexpr Vec2 kPriceAt{-290, -57};
 constexpr Vec2 kBuyMenuAt{-290, -55};
 constexpr Vec2 kBuyItemAt{500, 50};
-constexpr Vec2 kBadgeAt{-255, 10};
+// Over the price tag's top left corner, clear of its digits.
+constexpr Vec2 kBadgeAt{-275, 26};
 constexpr Vec2 kBannerAt{210, 35};
 constexpr float kBuyCaptionSize = 36;
 constexpr float kBuyCaptionRise = 4;
