@@ -26,6 +26,9 @@ using engine::Vec2;
 
 namespace {
 namespace act = engine::act;
+constexpr Vec2 kBasePanelAt{320, 638};
+constexpr Vec2 kTargetPanelAt{320, 306};
+constexpr Vec2 kFoodPanelAt{320, 486};
 constexpr int kDetailZ = 20;
 constexpr int kAlertZ = 100;
 constexpr Vec2 kButtonAt{320, 180};
@@ -106,7 +109,7 @@ void Evolution::addRows(Vec2 head, const std::string& levelName, const std::stri
 
 void Evolution::initBaseCard(const CUserCardInfo& card) {
     CGameData& store = *CGameData::Inst();
-    rows::picture(*this, "pa_generals.png", {320, 638});
+    rows::picture(*this, "pa_generals.png", kBasePanelAt);
     if (auto* head = rows::head(*this, card.cid, kBaseHead))
         head->setTag(kBaseHeadTag);
     store.setCidBeforeEvo(card.cid);
@@ -127,7 +130,7 @@ void Evolution::initBaseCard(const CUserCardInfo& card) {
 
 void Evolution::initFoodCard(const CUserCardInfo& card) {
     CGameData& store = *CGameData::Inst();
-    rows::picture(*this, "pa_material box.png", {320, 486}, -1);
+    rows::picture(*this, "pa_material box.png", kFoodPanelAt, -1);
     std::vector<MaterialCandidate> owned;
     const std::vector<CUserCardInfo>& cards = store.getUserCards(false);
     owned.reserve(cards.size());
@@ -181,7 +184,7 @@ void Evolution::initTargetCard(int cardNumber, int skillLevel, int baseSkill) {
         return;
     LOG_DEBUG("Evolution", "initTargetCard %d ", cardNumber);
     LOG_DEBUG("Evolution", "initTargetCardCid %d ,%d ", cardNumber, target->hp);
-    rows::picture(*this, "pa_result.png", {320, 306});
+    rows::picture(*this, "pa_result.png", kTargetPanelAt);
     if (auto* head = rows::head(*this, cardNumber, kTargetHead))
         head->setTag(kTargetHeadTag);
     rows::picture(*this, target->skid ? "fr_skill.png" : "fr_skillgray.png", kTargetHead + kSkillIcon);

@@ -23,6 +23,15 @@ using engine::Align;
 using engine::Vec2;
 
 namespace {
+constexpr Vec2 kFoodPanelAt{320, 390};
+constexpr Vec2 kValuesPanelAt{460, 593};
+constexpr Vec2 kCardPanelAt{170, 610};
+constexpr Vec2 kSkillIconAt{62, 543};
+constexpr Vec2 kLeaderIconAt{116, 543};
+/// The card's rows, top down.
+constexpr float kLevelRowY = 631;
+constexpr float kRowStep = 24;
+constexpr float kGradeX = 362;
 constexpr engine::Color kGold{254, 216, 54};
 constexpr engine::Color kRed{255, 0, 0};
 constexpr engine::Color kBig{0, 192, 255};
@@ -136,7 +145,7 @@ void PwUpBase::coverAdd() {
 void PwUpBase::showFood(bool skill) {
     CGameData& store = *CGameData::Inst();
     m_expGain = 0;
-    rows::picture(*this, "pa_material box.png", {320, 390});
+    rows::picture(*this, "pa_material box.png", kFoodPanelAt);
     const std::optional<CUserCardInfo> base = store.getUsrCardInfByUcid(store.getCombineCard(0));
     std::vector<PowerUpMaterial> materials;
     for (int slot = 1; slot < kCombineQueueSize; ++slot) {
@@ -166,8 +175,8 @@ void PwUpBase::showFood(bool skill) {
 void PwUpBase::showBaseCardInf(bool skill) {
     CGameData& store = *CGameData::Inst();
     m_levelStep = 0;
-    rows::picture(*this, "pa_upgrade.png", {460, 593});
-    rows::picture(*this, "pa_generals.png", {170, 610});
+    rows::picture(*this, "pa_upgrade.png", kValuesPanelAt);
+    rows::picture(*this, "pa_generals.png", kCardPanelAt);
     const std::optional<CUserCardInfo> card = store.getUsrCardInfByUcid(store.getCombineCard(0));
     if (!card)
         return;
@@ -177,21 +186,21 @@ void PwUpBase::showBaseCardInf(bool skill) {
         store.getPwUpBaseCardInfo() = *card;
     if (auto* head = rows::head(*this, card->cid, kHeadAt))
         head->setTag(kHeadTag);
-    rows::picture(*this, card->skid ? "fr_skill.png" : "fr_skillgray.png", {62, 543});
-    rows::picture(*this, card->leader_skid ? "fr_lskill.png" : "fr_lskill gray.png", {116, 543});
+    rows::picture(*this, card->skid ? "fr_skill.png" : "fr_skillgray.png", kSkillIconAt);
+    rows::picture(*this, card->leader_skid ? "fr_lskill.png" : "fr_lskill gray.png", kLeaderIconAt);
     const auto row = [this](const std::string& name, const std::string& value, float y) {
         text(*this, name, kStatBox, Align::Left, {kStatX, y}, {0, 0}, engine::kWhite, 1);
         return stored(text(*this, value, kStatBox, Align::Right, {kStatX, y}, {0, 0}, engine::kWhite, 1));
     };
-    m_level = row("Lv:", card->lv == card->max_lv ? localized("max") : std::to_string(card->lv), 631);
+    m_level = row("Lv:", card->lv == card->max_lv ? localized("max") : std::to_string(card->lv), kLevelRowY);
     if (card->skid > 0) {
         const CManSkillInfo* info = CSkillLib::Ins()->getManSkill(card->skid);
         const bool atMax = info && card->sk_lv == info->m_maxLevel;
-        row(caption("skill_lv"), atMax ? localized("max") : std::to_string(card->sk_lv), 607);
+        row(caption("skill_lv"), atMax ? localized("max") : std::to_string(card->sk_lv), kLevelRowY - kRowStep);
     }
-    m_hp = row(caption("hp"), std::to_string(card->hp), 583);
-    m_attack = row(caption("attack"), std::to_string(static_cast<unsigned>(card->attack)), 559);
-    m_recover = row(caption("recover"), std::to_string(card->recover), 535);
+    m_hp = row(caption("hp"), std::to_string(card->hp), kLevelRowY - 2 * kRowStep);
+    m_attack = row(caption("attack"), std::to_string(static_cast<unsigned>(card->attack)), kLevelRowY - 3 * kRowStep);
+    m_recover = row(caption("recover"), std::to_string(card->recover), kLevelRowY - 4 * kRowStep);
     if (skill)
         showSkillPanel(*card);
     else
@@ -218,9 +227,9 @@ void PwUpBase::showExpPanel(const CUserCardInfo& card) {
     if (m_afterResult) {
         const int grade = store.getPwUpSucType();
         const char* key = grade == 2 ? "pwUp_success_big" : grade == 3 ? "pwUp_success_super" : "pwUp_success_normal";
-        text(*this, localized(key), kPanelBox, Align::Left, {362, kCostY}, {0, 0});
+        text(*this, localized(key), kPanelBox, Align::Left, {kGradeX, kCostY}, {0, 0});
         if (grade == 2 || grade == 3)
-            blinkForever(text(*this, localized(key), kPanelBox, Align::Left, {362, kCostY}, {0, 0},
+            blinkForever(text(*this, localized(key), kPanelBox, Align::Left, {kGradeX, kCostY}, {0, 0},
                               grade == 2 ? kBig : kRed, 1));
     } else {
         showCost(powerUpCost(store.getCombineCardCnt(), card.lv), {kPanelX, kCostY});

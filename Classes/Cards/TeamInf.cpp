@@ -27,6 +27,9 @@
 using engine::Vec2;
 
 namespace {
+constexpr Vec2 kLeaderPanelAt{84, 620};
+constexpr Vec2 kMembersPanelAt{403, 620};
+constexpr Vec2 kTotalsPanelAt{320, 332};
 constexpr int kMembers = 4;
 constexpr Vec2 kLeaderAt{84, 618};
 constexpr float kFirstMemberX = 241;
@@ -74,9 +77,9 @@ void TeamInf::showTeamInfoList() {
         m_detail = addChild(engine::make<CShowCardInf>(), kDetailZ);
     const std::optional<CUserInfo> player = store.getUsrInfo();
     const int limit = player ? player->cost : 0;
-    rows::picture(*this, "pa_chief.png", {84, 620});
-    rows::picture(*this, "pa_lieutenant.png", {403, 620});
-    rows::picture(*this, "pa_parameter.png", {320, 332});
+    rows::picture(*this, "pa_chief.png", kLeaderPanelAt);
+    rows::picture(*this, "pa_lieutenant.png", kMembersPanelAt);
+    rows::picture(*this, "pa_parameter.png", kTotalsPanelAt);
     m_slots = {};
     const CardTeam team = store.getTeamInfo();
     if (team[0].ucid.empty())
