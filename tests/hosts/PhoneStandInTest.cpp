@@ -116,7 +116,7 @@ TEST_F(PhoneStandInTest, PaymentMessagesShowForAWhile) {
     EXPECT_EQ(engine::Node::liveCount(), before);
 }
 
-TEST_F(PhoneStandInTest, AStorePaymentIsReportedAsFailedUntilPaymentsExist) {
+TEST_F(PhoneStandInTest, AStorePaymentFailsWithoutAServerInTheProcessToTakeIt) {
     JNIProxy::getUserId(jCmdStorePay, "order,1,3");
     phone.deliverEvents();
     EXPECT_EQ(JNIProxy::pendingEvent().code, jEventPayFail);
