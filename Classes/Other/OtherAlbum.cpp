@@ -68,7 +68,8 @@ void OtherMain::enterCollection() {
 
 void OtherMain::cbOtherCardLayer(const OtherCardSelRet& answer) {
     const int number = answer.index + 1;
-    LOG_DEBUG(kTag, "album cell %d", answer.index);
+    // Standard output carries the driving program's answers, so the trace goes to the log.
+    LOG_DEBUG(kTag, "otherCallBack %d\n", answer.index);
     const std::optional<CCardBaseInfo> card =
         CGameData::Inst()->getCardBaseInfByCid(static_cast<std::uint16_t>(number));
     if (!card)

@@ -163,7 +163,7 @@ void OtherCardLayer::selectAt(Vec2 local) {
     if (!onPicture || column >= m_columns || index >= kCardKinds)
         return;
     const int state = CGameData::Inst()->getCollection().at(static_cast<std::size_t>(index + 1));
-    LOG_DEBUG(kTag, "touched cell %d, state %d", index, state);
+    LOG_DEBUG(kTag, "touch withch one iSel:%d, state:%d\n", index, state);
     if (state < kDimmedState || state > kLastSelectableState)
         return;
     m_ret.index = index;

@@ -66,7 +66,7 @@ bool isServerCode(int status) {
 } // namespace
 
 void OtherMain::Getactivecoding() {
-    LOG_DEBUG(kTag, "gift code window");
+    LOG_DEBUG(kTag, "激活码----91---false");
     innerExit();
     setTitle("othertip8");
     slideTitle(kTitleBesideBackX);

@@ -55,10 +55,14 @@ constexpr MenuRow kMenuRows[] = {
 } // namespace
 
 OtherMain::OtherMain() : m_poller(*this) {
+    m_otherMain = this;
     build();
 }
 
-OtherMain::~OtherMain() = default;
+OtherMain::~OtherMain() {
+    if (m_otherMain == this)
+        m_otherMain = nullptr;
+}
 
 void OtherMain::build() {
     m_pBar = addChild(engine::make<CScrollBar>());

@@ -23,6 +23,10 @@ class TitleBar;
 struct ActiveCode;
 struct CSettingLayerRet;
 
+class OtherMain;
+/// The one other tab, while it exists.
+inline OtherMain* m_otherMain = nullptr;
+
 /// The other tab: the card album, the settings, the strategy guide, gift codes and the game notice.
 class OtherMain : public CUiLayerBase {
 public:

@@ -48,8 +48,10 @@ void ShopMain::openActivityList(bool giftPacks) {
     m_activities.clear();
     CGameData& store = *CGameData::Inst();
     if (giftPacks ? store.getActivityLiBao() : store.getActivity()) {
-        m_activities = giftPacks ? store.GetActivityConsume() : store.GetActivityConsumeXin();
-        addActivityRows(m_activities, giftPacks);
+        if (giftPacks)
+            giftAdd();
+        else
+            giftAddXin();
     }
     m_pActList->setPosition({640, 0});
     slideIn(*m_pActList, {0, 0});
@@ -58,6 +60,16 @@ void ShopMain::openActivityList(bool giftPacks) {
     slideBack(kListBackY);
     m_pScrollBar->setVisible(true);
     showHint("naviText_coin_%d", 3);
+}
+
+void ShopMain::giftAddXin() {
+    m_activities = CGameData::Inst()->GetActivityConsumeXin();
+    addActivityRows(m_activities, false);
+}
+
+void ShopMain::giftAdd() {
+    m_activities = CGameData::Inst()->GetActivityConsume();
+    addActivityRows(m_activities, true);
 }
 
 void ShopMain::addActivityRows(const std::vector<Activityconsume>& records, bool giftPacks) {

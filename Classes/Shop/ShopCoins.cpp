@@ -103,7 +103,7 @@ void ShopMain::coinBtnAdd(const char* pricePicture, int buttonTag, bool badge) {
 }
 
 void ShopMain::payBtnCB(int buttonTag) {
-    s_queryCounter = 0;
+    querycounter = 0;
     playClick();
     innerExit();
     m_iGoodsIndex = buttonTag + 1;
@@ -111,7 +111,7 @@ void ShopMain::payBtnCB(int buttonTag) {
     CGameData& store = *CGameData::Inst();
     const std::optional<CUserInfo> player = store.getUsrInfo();
     const std::string command =
-        store.getOrderString() + "," + (player ? player->uid : std::string()) + "," + std::to_string(m_iGoodsIndex);
+        engine::format("%s,%s,%d", store.getOrderString().c_str(), player ? player->uid.c_str() : "", m_iGoodsIndex);
     JNIProxy::getUserId(jCmdStorePay, command);
     unschedule(&ShopMain::cbCheckPayResult);
     schedule(&ShopMain::cbCheckPayResult, kPayPollSeconds);
@@ -136,63 +136,65 @@ void ShopMain::cbCheckPayResult(float /*elapsed*/) {
     // Code and text are read together, and only the event seen here is taken, so that one the platform reports
     // meanwhile stays pending.
     const BridgeEvent event = JNIProxy::pendingEvent();
-    LOG_DEBUG(kTag, "cbCheckPayResult: platform event %d", event.code);
+    LOG_DEBUG(kTag, "cbCheckPayResult::platformCallbackResult = %d", event.code);
     if (event.code == jTypeNOne) {
-        LOG_DEBUG(kTag, "no payment event");
+        LOG_DEBUG(kTag, "jTypeNOne");
         unschedule(&ShopMain::cbCheckPayResult);
     } else if (event.code == kPayWaitingCode) {
-        LOG_DEBUG(kTag, "the payment is under way");
-        s_queryCounter = 0;
+        LOG_DEBUG(kTag, "jEventpayRequest coninue");
+        querycounter = 0;
     } else if (event.isOneOf(kPayFailCodes)) {
-        LOG_DEBUG(kTag, "the payment failed");
+        LOG_DEBUG(kTag, "支付失败");
         unschedule(&ShopMain::cbCheckPayResult);
         JNIProxy::resetEvent(event);
         cbPaySelectLayer(nullptr);
     } else if (event.isOneOf(kPaySuccessCodes)) {
-        LOG_DEBUG(kTag, "the payment went through");
+        LOG_DEBUG(kTag, "支付成功");
         if (CGameData::Inst()->getReqStat() == kReqStatOk)
             onPaySuccessTick(event);
     } else if (event.isOneOf(kPayWaitCodes)) {
-        LOG_DEBUG(kTag, "the payment is waiting");
+        LOG_DEBUG(kTag, "支付等待");
     } else if (event.code == jEventWeidaiPaid) {
+        LOG_DEBUG(kTag, "微代支付成功");
         if (CGameData::Inst()->getReqStat() == kReqStatOk)
             onWeidaiPaidTick(event);
     } else if (event.code == jEventPayScreenLeft) {
+        LOG_DEBUG(kTag, "91退出支付界面");
         onPayScreenLeftTick(event);
     } else {
-        LOG_DEBUG(kTag, "unknown payment result %d", event.code);
+        LOG_DEBUG(kTag, "未知支付结果: %d", event.code);
         unschedule(&ShopMain::cbCheckPayResult);
     }
 }
 
 void ShopMain::onPaySuccessTick(const BridgeEvent& seen) {
     if (takeChangedBalance()) {
-        LOG_DEBUG(kTag, "the coins have arrived");
+        LOG_DEBUG(kTag, "收到元宝");
         JNIProxy::getUserId(jCmdPaySuccessText, localized("businessuce"));
         JNIProxy::resetEvent(seen);
         unschedule(&ShopMain::cbCheckPayResult);
-        s_queryCounter = 0;
-    } else if (s_queryCounter > kPayGiveUpTicks) {
+        querycounter = 0;
+    } else if (querycounter > kPayGiveUpTicks) {
         JNIProxy::getUserId(jCmdPayFailText, localized("shopTip15"));
         unschedule(&ShopMain::cbCheckPayResult);
-        s_queryCounter = 0;
-    } else if (s_queryCounter == kPayDelayTick) {
+        querycounter = 0;
+    } else if (querycounter == kPayDelayTick) {
         JNIProxy::getUserId(jCmdPayFailText, localized("paiddelay"));
-        s_queryCounter = kPayDelayTick + 1;
+        querycounter = kPayDelayTick + 1;
     } else {
         CGameData::Inst()->getPayStatus(0, m_iGoodsIndex);
-        ++s_queryCounter;
+        ++querycounter;
     }
 }
 
 void ShopMain::onWeidaiPaidTick(const BridgeEvent& seen) {
     if (takeChangedBalance()) {
-        LOG_DEBUG(kTag, "the coins have arrived");
+        LOG_DEBUG(kTag, "收到元宝");
         JNIProxy::resetEvent(seen);
         unschedule(&ShopMain::cbCheckPayResult);
         return;
     }
-    LOG_DEBUG(kTag, "paid through the platform; telling the server");
+    LOG_DEBUG(kTag, "微代支付成功 通知服务器");
     CGameData::Inst()->notifyPaySuccess(seen.text, m_iGoodsIndex);
 }
 
@@ -203,7 +205,7 @@ void ShopMain::onPayScreenLeftTick(const BridgeEvent& seen) {
         return;
     const bool changed = currentCoins() != m_iCoinBefore;
     if (changed || s_leftCounter > kPayGiveUpTicks) {
-        LOG_DEBUG(kTag, "coins arrived or ticks used up: %d", s_leftCounter);
+        LOG_DEBUG(kTag, "收到元宝或者计数已到:%d", s_leftCounter);
         m_iCoinBefore = currentCoins();
         SceneHost::current().updateUsrInf();
         JNIProxy::resetEvent(seen);

@@ -104,7 +104,7 @@ public:
     int coinBefore() const { return m_iCoinBefore; }
     bool isPayPolling() const { return isScheduled(&ShopMain::cbCheckPayResult); }
     /// Success ticks without a change of the balance since the last purchase.
-    static int queryCounter() { return s_queryCounter; }
+    static int queryCounter() { return querycounter; }
 
 private:
     void build();
@@ -124,6 +124,8 @@ private:
     void purchaseCancelled();
 
     void openActivityList(bool giftPacks);
+    void giftAddXin();
+    void giftAdd();
     void addActivityRows(const std::vector<Activityconsume>& records, bool giftPacks);
     void showClaimFailure();
     void openRewardWindow(const std::string& titleKey, const std::string& text, bool giftPacks);
@@ -157,7 +159,7 @@ private:
     engine::Ref<CommDlg> m_pClaimDlg;
     RequestPoller m_poller;
 
-    static inline int s_queryCounter = 0;
+    static inline int querycounter = 0;
     /// Ticks of the payment screen having been left without a change of the balance.
     static inline int s_leftCounter = 0;
 };
