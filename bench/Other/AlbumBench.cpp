@@ -10,10 +10,12 @@
 #include "engine/DrawList.h"
 #include "engine/Pictures.h"
 #include "engine/Renderer.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -32,6 +34,11 @@ public:
         m_server.on("Card.unlocked", R"({"rc":0,"collection":{)" + collection + "}}");
         useServer(m_server.url());
         CGameData::Inst()->collectionRequest();
+        // The album is always seen over the main scene's background and its two panels.
+        for (const auto& [picture, at] :
+             {std::pair{"user_background.png", Vec2{320, 480}}, std::pair{"user_backg.png", Vec2{320, 882}},
+              std::pair{"user_frame.png", Vec2{320, 58}}})
+            m_scene->addChild(Sprite::fromFile(picture))->setPosition(at);
         stage().replaceScene(m_scene);
         stage().runFrame();
     }
