@@ -55,12 +55,14 @@ void addLights(Catalogue& catalogue) {
     });
     ui(catalogue, "hr_light_circular.png", {130, 130}, cover(true));
     ui(catalogue, "hr_light_square.png", {120, 120}, cover(false));
-    const std::array<std::pair<const char*, Size>, 7> covers{{{"newbiecover-coin.png", {110, 80}},
-                                                              {"newbiecover-token.png", {140, 80}},
-                                                              {"newbiecover-menu.png", {110, 80}},
+    // Each is centred a little below what it rings: the battle's coin, crate and menu hang from the top of the
+    // screen, 70 above the centres of their covers, and the hp bar lies 45 below its cover's centre.
+    const std::array<std::pair<const char*, Size>, 7> covers{{{"newbiecover-coin.png", {250, 150}},
+                                                              {"newbiecover-token.png", {180, 150}},
+                                                              {"newbiecover-menu.png", {110, 150}},
                                                               {"newbiecover-enemy frame.png", {420, 260}},
                                                               {"newbiecover-heroes.png", {440, 130}},
-                                                              {"newbiecover-hp.png", {320, 64}},
+                                                              {"newbiecover-hp.png", {320, 124}},
                                                               {"newbiecover-friend.png", {130, 130}}}};
     for (const auto& [name, size] : covers)
         ui(catalogue, name, size, cover(false));

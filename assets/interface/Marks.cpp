@@ -100,8 +100,11 @@ void addCellMarks(Catalogue& catalogue) {
         canvas.fill(rounded(box, 10), kIndigo.dark.alpha(0.5));
         canvas.stroke(rounded(box, 10), kIndigo.light, 3);
     });
+    // A card not met yet: a dark cell with a question mark.
     ui(catalogue, "hr_query_box.PNG", {116, 116}, [](Canvas& canvas) {
         const Rect box = canvas.box().inset(3);
+        canvas.fill(rounded(box, 12), kInk.alpha(0.55));
+        lettering(canvas, "?", box.inset(24, 20).moved(0, -8), 48, kBronze);
         canvas.stroke(rounded(box, 12), metallic(box, kBronze), 5);
     });
     ui(catalogue, "fr_lock.png", {36, 36}, [](Canvas& canvas) {
