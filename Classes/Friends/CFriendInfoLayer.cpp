@@ -28,11 +28,10 @@ constexpr Vec2 kPanelFrom{900, 280};
 constexpr Vec2 kPanelAt{28, 280};
 constexpr Vec2 kPanelAway{960, 280};
 constexpr Vec2 kListBuiltAt{0, -30};
-// The row stands between the title and the text, clear of the buttons below.
+// The row stands between the title and the text, clear of the buttons below, centred on the window.
 constexpr Vec2 kListFrom{640, -61};
-constexpr Vec2 kListAt{-20, -66};
-/// The searched player's row stands a little further left.
-constexpr Vec2 kSearchListAt{-25, -66};
+constexpr Vec2 kListAt{4, -66};
+constexpr Vec2 kSearchListAt = kListAt;
 constexpr Vec2 kWindowAt{296, 240};
 constexpr float kWindowScale = 2;
 constexpr Vec2 kMenuAt{145, 20};
