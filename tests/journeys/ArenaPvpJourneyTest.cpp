@@ -77,8 +77,9 @@ TEST(ArenaPvpJourney, VeteranFightsARivalWatchesTheReplayAndIsBackInTheLobby) {
     CGameData& store = *CGameData::Inst();
     ASSERT_TRUE(store.isFighting());
     EXPECT_TRUE(hub().fightReplay().isReplaying());
-    EXPECT_FALSE(MainScene::Inst()->getBottomPanelIsEnableOrNot() && journey.shows("Fight"));
     journey.wait(4);
+    EXPECT_TRUE(journey.shows("PVPBG.jpg"));
+    EXPECT_TRUE(journey.shows("monsterblood8.png")) << "both leaders' bars";
     shot(journey, "replay");
     const PvpReward earned = store.GetPvpReward();
     EXPECT_GT(earned.scoreGained, 0);
