@@ -1,6 +1,7 @@
 #include "tests/Friends/FriendKit.h"
 
 #include "PVP/CPVPArenaLayer.h"
+#include "PVP/PvpFightlayer.h"
 
 #include "Common/CListLayer.h"
 #include "Common/Dialog2.h"
@@ -83,6 +84,16 @@ TEST(FriendHub, DuringTheTutorialTheFriendsButtonsDoNothing) {
     tab.tab->callbackhaoyou(FriendMain::kFriendListRow);
     EXPECT_EQ(tab.asked("Friend.getList"), 0);
     EXPECT_EQ(tab.tab->subMenu().rowCount(), 3) << "the sub-menu stays";
+}
+
+TEST(FriendHub, TheReplayStartsWithThePanelsAwayAndTheFightingFlagSet) {
+    FriendTab tab;
+    tab.tab->enterPvplayer();
+    EXPECT_TRUE(CGameData::Inst()->isFighting());
+    EXPECT_FALSE(tab.jumps.bottomShown);
+    EXPECT_FALSE(tab.jumps.userShown);
+    EXPECT_TRUE(tab.tab->fightReplay().isReplaying());
+    EXPECT_EQ(tab.tab->hubList().position(), kParkedPos);
 }
 
 } // namespace
