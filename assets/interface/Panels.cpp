@@ -111,10 +111,12 @@ void addPanels(Catalogue& catalogue) {
     ui(catalogue, "pa_information bar2.png", {180, 12}, bar(kIndigo, 12));
     ui(catalogue, "pa_chief.png", {150, 200}, namedBoard("Leader", kLacquer));
     ui(catalogue, "pa_lieutenant.png", {460, 200}, namedBoard("Members"));
-    ui(catalogue, "pa_generals.png", {300, 230}, namedBoard("General"));
-    ui(catalogue, "pa_upgrade.png", {330, 230}, namedBoard("Power Up", kIndigo));
+    // On the evolution screen these three stand close above one another, the result over the materials' foot.
+    ui(catalogue, "pa_generals.png", {300, 200}, namedBoard("General"));
+    // Tucked under the general's board at its left, wide enough for the exp bar that ends at 624.
+    ui(catalogue, "pa_upgrade.png", {344, 230}, namedBoard("Power Up", kIndigo));
     ui(catalogue, "pa_material box.png", {620, 170}, namedBoard("Materials"));
-    ui(catalogue, "pa_result.png", {600, 260}, namedBoard("Result", kLacquer));
+    ui(catalogue, "pa_result.png", {600, 200}, namedBoard("Result", kLacquer));
     ui(catalogue, "pa_bar.png", {292, 28}, barFrame());
     ui(catalogue, "pa_bar red.png", {270, 16}, bar(kLacquer, 16));
     ui(catalogue, "user_exp_bar_pwup.png", {270, 16}, bar(kGold, 16));
