@@ -10,6 +10,8 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
+#include <algorithm>
+
 // The replay's start: the cover, the background, the opening banner and the two teams.
 
 namespace act = engine::act;
@@ -104,7 +106,10 @@ void PvpFightlayer::startStep() {
                                     act::fadeOut(kOpeningFadeSeconds), act::call([this] { StartFight(); })));
     auto triangle = addChild(engine::Sprite::fromFile("triangle.png"), 0, kBannerTag);
     triangle->setPosition(kBannerFrom);
-    triangle->runAction(act::elasticOut(act::moveTo(kTriangleSeconds, kTriangleAt), kTrianglePeriod));
+    // Wholly on the screen, however wide its picture.
+    const float rightmost = kDesignSize.width - triangle->contentSize().width / 2;
+    const Vec2 stop{std::min(kTriangleAt.x, rightmost), kTriangleAt.y};
+    triangle->runAction(act::elasticOut(act::moveTo(kTriangleSeconds, stop), kTrianglePeriod));
     SceneHost::current().switchBgMusic(kBossTrack);
 }
 
