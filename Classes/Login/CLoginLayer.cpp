@@ -163,7 +163,8 @@ void CLoginLayer::cbLogin(float /*elapsed*/) {
         unschedule(&CLoginLayer::cbLogin);
     } else if (event.isOneOf(kLoginFailCodes) || event.code == jEventPayScreenLeft) {
         // The platform's screen was left without a login: the button works again.
-        LOG_TRACE("cbLogin 33333");
+        if (event.code != jEventPayScreenLeft)
+            LOG_TRACE("cbLogin 33333");
         backToButton();
         netError2();
         JNIProxy::resetEvent(event);

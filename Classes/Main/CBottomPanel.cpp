@@ -1,4 +1,5 @@
 #include "Main/CBottomPanel.h"
+#include "Main/TextLimit.h"
 
 #include "Common/Layout.h"
 #include "Common/TextNode.h"
@@ -6,6 +7,7 @@
 
 #include "Data/CGameData.h"
 
+#include "engine/Action.h"
 #include "engine/Text.h"
 
 #include <array>
@@ -38,6 +40,11 @@ constexpr Vec2 kBadgeTextAt{18, 18};
 constexpr float kBadgeFontSize = 25;
 constexpr engine::Color kBadgeTextColor{38, 81, 0};
 constexpr int kMaxBadgeCount = 9;
+
+constexpr float kMenuSeconds = 0.3F;
+constexpr Vec2 kMenuAway{0, -457};
+constexpr Vec2 kErrorLineAt{10, 124};
+constexpr float kErrorFontSize = 24;
 } // namespace
 
 std::string badgeText(int count) {
@@ -63,7 +70,7 @@ void CBottomPanel::build() {
         item->setAnchorPoint({0, 0});
         item->setPosition({kButtonX + kButtonStep * static_cast<float>(tab), kButtonY});
         const std::string caption =
-            engine::firstBytes(localized(kCaptionKeys.at(static_cast<std::size_t>(tab))), kCaptionLimit);
+            firstCharacters(localized(kCaptionKeys.at(static_cast<std::size_t>(tab))), kCaptionLimit);
         auto label = item->addChild(TextNode::shadowed(caption, kCaptionBox, engine::Align::Right, kCaptionFontSize));
         label->setPosition(kCaptionAt);
         label->setScale(kCaptionScale);
@@ -85,6 +92,7 @@ void CBottomPanel::onExit() {
     m_pFriendBtn = nullptr;
     m_pFriendTip = nullptr;
     m_pGachaTip = nullptr;
+    m_pErrorLine = nullptr;
     Layer::onExit();
 }
 
@@ -129,4 +137,22 @@ void CBottomPanel::showTips() {
     // With no price configured there is nothing to count.
     const int draws = player && price > 0 ? player->gacha_pt / price : 0;
     m_pGachaTip = addBadge(draws, kGachaBadgeAt);
+}
+
+void CBottomPanel::switchMenu() {
+    if (!m_pMenu)
+        return;
+    m_pMenu->stopAllActions();
+    m_pMenu->runAction(engine::act::moveTo(kMenuSeconds, kMenuAway));
+}
+
+void CBottomPanel::showUid() {
+    const std::string message = CGameData::Inst()->getErrMsg().value_or("");
+    if (!m_pErrorLine) {
+        m_pErrorLine = addChild(TextNode::textWithString(message, kErrorFontSize));
+        m_pErrorLine->setAnchorPoint({0, 0});
+        m_pErrorLine->setPosition(kErrorLineAt);
+        return;
+    }
+    m_pErrorLine->setString(message);
 }

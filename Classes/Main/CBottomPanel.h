@@ -6,6 +6,8 @@
 #include "engine/Menu.h"
 #include "engine/Sprite.h"
 
+class TextNode;
+
 struct CBottomPanelRet {
     /// The pressed tab, an `enBottomTab`.
     int tab = -1;
@@ -25,6 +27,11 @@ public:
     bool isEnabled() const { return m_bEnabled; }
     /// Redraws both badges.
     void showTips();
+    /// Slides the buttons out of sight, below the bar.
+    void switchMenu();
+    /// Shows the server's last message on the bar.
+    void showUid();
+    TextNode* errorLine() const { return m_pErrorLine.get(); }
 
     /// The button of a tab, in the bar's space.
     engine::MenuItem* button(int tab) const;
@@ -44,6 +51,7 @@ private:
     engine::Ref<engine::Menu> m_pMenu;
     engine::Ref<engine::Sprite> m_pFriendTip;
     engine::Ref<engine::Sprite> m_pGachaTip;
+    engine::Ref<TextNode> m_pErrorLine;
     bool m_bEnabled = true;
 };
 

@@ -10,8 +10,10 @@
 #include "Login/NewbieLayer.h"
 
 #include "Common/CommDlg.h"
+#include "Common/Dialog1.h"
 #include "Common/Dialog2.h"
 #include "Common/Layout.h"
+#include "Common/Motion.h"
 
 #include "Data/CGameData.h"
 
@@ -150,6 +152,34 @@ bool MainScene::init() {
     }
     switchBgMusic(0);
     return true;
+}
+
+void MainScene::reset() {
+    leaveCurrent();
+    m_pCurScreen = nullptr;
+    if (m_pLoginLayer)
+        m_pLoginLayer->removeFromParent();
+    m_pLoginLayer = addChild(engine::make<CLoginLayer>());
+    if (m_pNewbieLayer)
+        m_pNewbieLayer->removeFromParent();
+    m_pNewbieLayer = addChild(engine::make<NewbieLayer>());
+    showUsrInfPanel(false);
+    showBottomPanel(false);
+    init();
+}
+
+void MainScene::showMsg() {
+    if (m_pMsgDlg)
+        m_pMsgDlg->removeFromParent();
+    const std::string message = CGameData::Inst()->getErrMsg().value_or("");
+    m_pMsgDlg = addChild(engine::make<Dialog1>(answerTo(this, &MainScene::cbMsgDlg), message, false), kPromptZ);
+    popUp(*m_pMsgDlg);
+}
+
+void MainScene::cbMsgDlg(const Dialog1Ret& /*ret*/) {
+    if (m_pMsgDlg)
+        m_pMsgDlg->removeFromParent();
+    m_pMsgDlg = nullptr;
 }
 
 CUiLayerBase* MainScene::screen(int tab) const {

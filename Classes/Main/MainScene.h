@@ -18,6 +18,7 @@ class CNotice;
 class CommDlg;
 class CTimerLayer;
 class CUsrInfoPanel;
+class Dialog1;
 class Dialog2;
 class NewbieLayer;
 class TextNode;
@@ -34,6 +35,8 @@ enum enMainReqType {
     enMainReqType_Cfg = 3,
     enMainReqType_ReqList = 4,
     enMainReqType_PaySuccess = 6,
+    /// Enters the tab chosen last once the request has succeeded.
+    enMainReqType_EnterTab = 7,
 };
 
 /// The layer that hosts everything after start-up: every tab screen, the login screen, the tutorial start, the
@@ -64,6 +67,10 @@ public:
     MainScene();
     ~MainScene() override;
     virtual bool init();
+    /// Back to the login screen as at start-up: the login screen and the tutorial start are made anew.
+    void reset();
+    /// The server's last message in a one-button dialog.
+    void showMsg();
 
     // Store listener
     int getBackMusic() const override { return m_backMusic; }
@@ -147,6 +154,9 @@ private:
     void build();
     void buildScreens();
     void makeCurrent(CUiLayerBase* screen, bool callEnter);
+    /// The last step of a bottom-bar press: the next screen, unless the box is full.
+    void enterNextScreen();
+    void cbMsgDlg(const Dialog1Ret& ret);
     void leaveCurrent();
     /// The card box holds as many cards as it can.
     static bool boxIsFull(bool rebuild);
@@ -214,4 +224,5 @@ private:
     engine::Ref<TextNode> m_pHintLine;
     engine::Ref<TextNode> m_pTickerLine;
     engine::Ref<engine::Sprite> m_pTickerStrip;
+    engine::Ref<Dialog1> m_pMsgDlg;
 };

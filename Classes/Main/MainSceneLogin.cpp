@@ -132,6 +132,10 @@ void MainScene::onChainSuccess() {
         if (!m_pNotice)
             showBottomPanel(true);
         break;
+    case enMainReqType_EnterTab:
+        m_curReqType = enMainReqType_None;
+        enterNextScreen();
+        break;
     default:
         break;
     }

@@ -1,4 +1,5 @@
 #include "Main/MainScene.h"
+#include "Main/TextLimit.h"
 
 #include "Main/CNotice.h"
 #include "Main/CUsrInfoPanel.h"
@@ -26,7 +27,7 @@ void MainScene::showNotice() {
     m_pNotice->setAnchorPoint({0.5, 0.5});
     m_pNotice->setPosition({0, 0});
     enableBottomPanel(false);
-    m_pNotice->showWeb(engine::firstBytes(store.getNoticeString(), kRealmNoticeLimit), CNotice::kWebViewNotice);
+    m_pNotice->showWeb(firstCharacters(store.getNoticeString(), kRealmNoticeLimit), CNotice::kWebViewNotice);
     m_pNotice->enterWithType2("noticeTip1");
 }
 

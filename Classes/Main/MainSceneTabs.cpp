@@ -22,6 +22,7 @@ void MainScene::cbBottomPanel(const CBottomPanelRet& ret) {
             removeChildByTag(kGeneralsPromptTag);
             removeChildByTag(kArrowTag);
             leaveCurrent();
+            playClick();
             makeCurrent(m_pGeneral.get(), true);
             m_pGeneral->enterTeamInf();
             enableBottomPanel(false);
@@ -57,6 +58,10 @@ void MainScene::cbBottomPanel(const CBottomPanelRet& ret) {
             if (dialog)
                 dialog->setScale(0);
 
+    enterNextScreen();
+}
+
+void MainScene::enterNextScreen() {
     playClick();
     if ((m_pNextScreen == m_pArena.get() || m_pNextScreen == m_pGacha.get()) && boxIsFull(true)) {
         showFullPackDlg();

@@ -1,4 +1,5 @@
 #include "Main/MainScene.h"
+#include "Main/TextLimit.h"
 
 #include "Main/CBottomPanel.h"
 
@@ -71,7 +72,7 @@ void MainScene::updatenotice(float /*elapsed*/) {
         const std::string card =
             store.getCardBaseInfByCid(static_cast<std::uint16_t>(notice.cardId)).value_or(CCardBaseInfo{}).name;
         const std::string line =
-            engine::firstBytes("  " + notice.name + " " + localized("othertip3") + " 5☆ " + card, kLineLimit);
+            firstCharacters("  " + notice.name + " " + localized("othertip3") + " 5☆ " + card, kLineLimit);
         showBottomInfo(localized(line));
         ++startedLines;
         return;

@@ -1,4 +1,5 @@
 #include "Main/MainScene.h"
+#include "Main/TextLimit.h"
 
 #include "Common/Dialog2.h"
 #include "Common/Layout.h"
@@ -28,7 +29,7 @@ constexpr int kChoicePowerUpSelect = 12;
 constexpr int kChoiceSell = 13;
 
 std::string warningText(std::string_view key) {
-    return engine::firstBytes(localized(key), kWarningLimit);
+    return firstCharacters(localized(key), kWarningLimit);
 }
 } // namespace
 

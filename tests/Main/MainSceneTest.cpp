@@ -1,17 +1,21 @@
 #include "tests/Main/SceneFixture.h"
 
 #include "Main/CBottomPanel.h"
+#include "Main/CUsrInfoPanel.h"
 #include "Main/MainScene.h"
 
+#include "Login/CLoginLayer.h"
 #include "Login/NewbieLayer.h"
 
 #include "Common/CommDlg.h"
+#include "Common/Dialog1.h"
 #include "Common/Dialog2.h"
 #include "Common/Results.h"
 
 #include "Data/CGameData.h"
 
 #include "engine/Audio.h"
+#include "engine/Input.h"
 #include "engine/Stage.h"
 
 #include <gmock/gmock.h>
@@ -174,4 +178,39 @@ TEST_F(MainSceneTest, TheConnectingDialogIsShownOnce) {
     EXPECT_EQ(main->networkDialog(), first);
     main->showConnectDialog(false);
     EXPECT_FALSE(main->networkDialog());
+}
+
+TEST_F(MainSceneTest, ResetBringsBackAFreshLoginScreenWithThePanelsAway) {
+    logIn();
+    ASSERT_TRUE(main->noticeBoard());
+    EXPECT_FALSE(main->loginLayer());
+
+    main->reset();
+    runFor(0.32);
+    ASSERT_TRUE(main->loginLayer());
+    EXPECT_EQ(main->currentScreen(), static_cast<CUiLayerBase*>(main->loginLayer()));
+    EXPECT_TRUE(main->newbieLayer());
+    EXPECT_EQ(main->userPanel()->position(), engine::Vec2(0, 570));
+    EXPECT_EQ(main->bottomPanel()->position(), engine::Vec2(0, -457));
+    runFor(1.1);
+    EXPECT_TRUE(main->loginLayer()->loginButton()) << "the new login screen offers its button";
+}
+
+TEST_F(MainSceneTest, TheServersMessageShowsInADialogThatItsButtonCloses) {
+    server.on("Config.get", R"({"rc":0,"msg":"Welcome back"})");
+    CGameData::Inst()->cfgRequest();
+    main->showMsg();
+    const auto isDialog = [](const engine::Ref<engine::Node>& child) {
+        return dynamic_cast<Dialog1*>(child.get()) != nullptr;
+    };
+    const auto& children = main->children();
+    const auto dialog = std::find_if(children.begin(), children.end(), isDialog);
+    ASSERT_NE(dialog, children.end());
+    runFor(0.3);
+    // The button stands below the dialog's middle, which is the design's.
+    engine::input().touchDown({320, 418});
+    runFor(0.02);
+    engine::input().touchUp({320, 418});
+    runFor(0.02);
+    EXPECT_EQ(std::find_if(main->children().begin(), main->children().end(), isDialog), main->children().end());
 }

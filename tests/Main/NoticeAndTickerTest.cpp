@@ -8,6 +8,7 @@
 #include "Data/CGameData.h"
 
 #include "engine/Stage.h"
+#include "engine/Text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -77,4 +78,24 @@ TEST_F(NoticeAndTickerTest, AnnouncementsAreFetchedTenSecondsAfterLoginAndScroll
     main->showBottomPromptInfo("");
     EXPECT_FALSE(main->hintLine()->hasActions());
     EXPECT_EQ(main->hintLine()->position(), engine::Vec2(642, 110));
+}
+
+TEST_F(NoticeAndTickerTest, ALongAnnouncementIsCutToWholeCharacters) {
+    std::string name;
+    for (int character = 0; character < 60; ++character)
+        name += "赵";
+    server.on("Card.noticeMsg", R"({"rc":0,"msgList":[{"cardId":"12_card","nickName":")" + name + R"("}]})");
+    server.on("Scene.init", R"({"rc":0,"server_now":1800000000})");
+    auto main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
+    CGameData::Inst()->requestIndex();
+    main->loginFinished();
+    runFor(10.5);
+    main->showBottomPromptInfo("Pick a floor");
+    runFor(0.1);
+    ASSERT_TRUE(main->tickerLine());
+    const std::string line = main->tickerLine()->string();
+    // The name keeps its first 99 bytes, 33 characters; the line counts characters, not bytes.
+    EXPECT_THAT(line, testing::HasSubstr(name.substr(0, 99)));
+    EXPECT_THAT(line, testing::HasSubstr("5☆"));
+    EXPECT_LE(engine::decodeUtf8(line).size(), 99U);
 }

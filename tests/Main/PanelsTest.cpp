@@ -116,3 +116,19 @@ TEST_F(PanelsTest, ADisabledBarSendsNoPress) {
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(bar->childByTag(CBottomPanel::kDimTag)->opacity(), 128);
 }
+
+TEST_F(PanelsTest, TheBarCanSlideItsButtonsAwayAndShowTheServersMessage) {
+    server.on("Friend.getRequest", R"({"rc":500,"msg":"Realm closed tonight"})");
+    CGameData::Inst()->reqlistRequest();
+    auto bar = scene->addChild(engine::make<CBottomPanel>([](const CBottomPanelRet&) {}));
+    bar->switchMenu();
+    runFor(0.32);
+    ASSERT_TRUE(bar->button(0));
+    EXPECT_EQ(bar->button(0)->parent()->position(), engine::Vec2(0, -457));
+
+    bar->showUid();
+    bar->showUid();
+    ASSERT_TRUE(bar->errorLine());
+    EXPECT_EQ(bar->errorLine()->string(), "Realm closed tonight");
+    EXPECT_EQ(bar->errorLine()->position(), engine::Vec2(10, 124));
+}
