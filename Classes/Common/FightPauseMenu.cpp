@@ -27,6 +27,10 @@ constexpr float kTitleFontSize = 50;
 /// The settings panel waits right of the screen.
 constexpr Vec2 kSettingsAway{1040, 0};
 constexpr Vec2 kSettingsShown{0, 0};
+// The title lies under what the items open.
+constexpr int kTitleZ = 0;
+constexpr int kSettingsZ = 1;
+constexpr int kConfirmationZ = 2;
 
 struct Item {
     int tag;
@@ -68,11 +72,11 @@ FightPauseMenu::FightPauseMenu(Answer<FightPauseMenuRet> answer) : m_answer(std:
     if (const auto& maker = settingsPanelMaker()) {
         m_settings = maker([this] { setCallBack(); });
         if (m_settings) {
-            addChild(m_settings);
+            addChild(m_settings, kSettingsZ);
             m_settings->setPosition(kSettingsAway);
         }
     }
-    m_title = addChild(TextNode::textWithString("", kTitleFontSize));
+    m_title = addChild(TextNode::textWithString("", kTitleFontSize), kTitleZ);
     m_title->setPosition(kTitleAt);
 }
 
@@ -99,7 +103,8 @@ void FightPauseMenu::callBackMenu(int tag) {
             return;
         if (!m_confirmation) {
             m_confirmation = addChild(engine::make<Dialog2>(answerTo(this, &FightPauseMenu::exitCallBack), std::nullopt,
-                                                            localized("exit_prompt"), Dialog2Type_OkCancel));
+                                                            localized("exit_prompt"), Dialog2Type_OkCancel),
+                                      kConfirmationZ);
             popUpElastic(*m_confirmation);
         }
         m_menu->setEnabled(false);
@@ -124,6 +129,10 @@ void FightPauseMenu::exitCallBack(const Dialog2Ret& answer) {
         m_menu->setEnabled(true);
         return;
     }
+    // The battle is over: only the shade stays, under the battle's end dialog.
+    m_menu->setVisible(false);
+    if (m_title)
+        m_title->setVisible(false);
     m_ret.action = FightPauseMenuRet::kGiveUp;
     m_answer(m_ret);
 }

@@ -5,11 +5,13 @@
 #include "Data/ServerSettings.h"
 
 #include "engine/Bitmap.h"
+#include "engine/DrawList.h"
 #include "engine/Layer.h"
 #include "engine/Pictures.h"
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
@@ -80,6 +82,20 @@ engine::Ref<TouchCatcher> catchTouches(engine::Scene& scene) {
 
 int caught(const TouchCatcher& catcher) {
     return catcher.count;
+}
+
+std::vector<std::string> drawn() {
+    engine::DrawList list;
+    engine::stage().collect(list);
+    std::vector<std::string> shown;
+    for (const engine::Quad& quad : list.quads())
+        shown.emplace_back(quad.image.empty() ? quad.text : quad.image);
+    return shown;
+}
+
+int drawnAt(const std::vector<std::string>& shown, const std::string& what) {
+    const auto found = std::find(shown.begin(), shown.end(), what);
+    return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
 }
 
 std::vector<std::string> labelTexts(const engine::Node& node) {

@@ -52,6 +52,11 @@ private:
 /// Points the game's own store, and its configuration server, at a scripted server.
 void useServer(const std::string& url);
 
+/// What the surface shows now, in drawing order: a picture's name or a label's text for each quad.
+std::vector<std::string> drawn();
+/// Where `what` is first drawn in `drawn()`, or -1.
+int drawnAt(const std::vector<std::string>& shown, const std::string& what);
+
 /// The texts of the node's `TextNode` children, in drawing order.
 std::vector<std::string> labelTexts(const engine::Node& node);
 

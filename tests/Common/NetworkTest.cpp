@@ -1,6 +1,7 @@
 #include "Common/CommDlg.h"
 #include "Common/Layout.h"
 #include "Common/RequestPoller.h"
+#include "Common/ZVUtil.h"
 #include "Data/CGameData.h"
 #include "Data/RequestStatus.h"
 #include "Data/ServerSettings.h"
@@ -112,7 +113,7 @@ TEST(CommDlg, ATransportFailureBeforeLoginRefetchesTheAddressAndTheBagAndOffersO
     EXPECT_TRUE(askedBag);
     EXPECT_TRUE(dialog->offersRetry());
     EXPECT_FALSE(dialog->offersCancel());
-    EXPECT_EQ(dialog->message(), "net_again");
+    EXPECT_EQ(dialog->message(), localized("net_again"));
     kit.tapButton(*dialog, CommDlg::kRetryTag);
     EXPECT_EQ(kit.answers, std::vector<bool>{true});
 }

@@ -3,10 +3,13 @@
 #include "Common/TextNode.h"
 #include "Common/ZVUtil.h"
 #include "Data/CGameData.h"
+#include "engine/Sprite.h"
 #include "tests/Common/Kit.h"
 #include "tests/support/FakeServer.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using engine::make;
 using engine::Vec2;
@@ -17,9 +20,15 @@ struct MenuKit : Kit {
     MenuKit() {
         addPicture("fr_long button.png", 200, 74);
         addPicture("fr_button.png", 120, 50);
+        addPicture("fr_window2.png", 300, 220);
+        addPicture("settings.png", 500, 460);
+        // The title is drawn, so that what covers it can be seen.
+        std::filesystem::create_symlink(SG_FONT, folder.path("huakangfont.ttf"));
         FightPauseMenu::setSettingsPanelMaker([this](std::function<void()> closed) {
             closeSettings = std::move(closed);
-            return make<engine::Node>();
+            auto panel = make<engine::Node>();
+            panel->addChild(engine::Sprite::fromFile("settings.png"))->setPosition({320, 560});
+            return panel;
         });
         battle = catchTouches(scene());
         menu = scene().addChild(
@@ -64,6 +73,31 @@ TEST(FightPauseMenu, CancellingTheQuestionGivesTheItemsBackAndOkGivesUp) {
     kit.frames(0.6);
     kit.tap(kit.menu->confirmation()->toSurfaceSpace({-153, -177}));
     EXPECT_EQ(kit.actions, std::vector<int>{FightPauseMenuRet::kGiveUp});
+    EXPECT_EQ(caught(*kit.battle), 0);
+}
+
+TEST(FightPauseMenu, WhatTheItemsOpenCoversTheTitleAndGivingUpLeavesOnlyTheShade) {
+    MenuKit kit;
+    kit.menu->setTitleString("Step 2/3");
+    kit.press(kSettings);
+    kit.frames(0.6);
+    std::vector<std::string> shown = drawn();
+    ASSERT_GE(drawnAt(shown, "Step 2/3"), 0);
+    EXPECT_GT(drawnAt(shown, "settings.png"), drawnAt(shown, "Step 2/3"));
+    kit.closeSettings();
+    kit.frames(0.6);
+
+    kit.press(kExit);
+    kit.frames(0.6);
+    shown = drawn();
+    EXPECT_GT(drawnAt(shown, "fr_window2.png"), drawnAt(shown, "Step 2/3"));
+    kit.tap(kit.menu->confirmation()->toSurfaceSpace({-153, -177}));
+    ASSERT_EQ(kit.actions, std::vector<int>{FightPauseMenuRet::kGiveUp});
+    // The battle's end dialog comes over the menu, which only darkens the battle now.
+    shown = drawn();
+    EXPECT_EQ(drawnAt(shown, "Step 2/3"), -1);
+    EXPECT_EQ(drawnAt(shown, "fr_long button.png"), -1);
+    kit.tap({320, 480});
     EXPECT_EQ(caught(*kit.battle), 0);
 }
 
