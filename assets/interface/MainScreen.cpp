@@ -44,13 +44,14 @@ void addMainScreen(Catalogue& catalogue) {
         canvas.fill(rectangle(box), vertical(box, kEbony.mid, kEbony.dark));
         waveScales(canvas, box, 20, kBronze.light.alpha(0.05));
         keyFret(canvas, {0, box.h - 14, box.w, 10}, kBronze.mid);
-        for (const Rect slot : {Rect{8, 62, 300, 40}, Rect{330, 62, 300, 40}})
+        // Level with the numbers: coins and gold 70 below the top, the name and level 25 below it.
+        for (const Rect slot : {Rect{8, 50, 300, 40}, Rect{330, 50, 300, 40}})
             well(canvas, slot, 8);
-        for (const Rect bar : {Rect{30, 16, 256, 30}, Rect{342, 16, 256, 30}})
+        for (const Rect bar : {Rect{152, 10, 222, 30}, Rect{378, 10, 220, 30}})
             well(canvas, bar, 12);
         // Behind the stamina and exp bars, which stand on the panel's lower edge.
-        for (const Rect bar : {Rect{34, 110, 260, 30}, Rect{346, 110, 260, 30}})
-            well(canvas, bar, 14);
+        for (const Rect bar : {Rect{34, 115, 260, 24}, Rect{346, 115, 260, 24}})
+            well(canvas, bar, 11);
     });
     ui(catalogue, "user_frame.png", {640, 116}, [](Canvas& canvas) {
         const Rect box = canvas.box();
@@ -60,8 +61,9 @@ void addMainScreen(Catalogue& catalogue) {
     for (int tab = 0; tab < 6; ++tab)
         ui(catalogue, "user_buttom" + std::to_string(tab) + ".png", {104, 108},
            [tab](Canvas& canvas) { tabButton(canvas, tab); });
-    ui(catalogue, "user_exp bar.png", {252, 22}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
-    ui(catalogue, "user_physical bar.png", {252, 22}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
+    // Slim, so that the numbers written just above them stay on the dark panel.
+    ui(catalogue, "user_exp bar.png", {252, 16}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
+    ui(catalogue, "user_physical bar.png", {252, 16}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
     // The screen's title stands at its left; clouds fill the right.
     ui(catalogue, "user_scene_display.png", {640, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
