@@ -13,8 +13,9 @@ constexpr float kRangeInView = 600;
 /// A touch may begin from this height down, 230 per cell.
 constexpr float kTouchTop = 695;
 constexpr float kTouchPerCell = 230;
-/// A row of cells answers from this far above its cells' top edge.
-constexpr float kTapAboveRow = 175;
+/// The middle of a cell's pictures stands this far above the cell's place (floors 30, rooms 40, the first
+/// entry 20); each row answers over the height it is placed apart, centred there.
+constexpr float kCellMiddleAbove = 30;
 // Across, as seen from the first column's x: columns 0 and 1 and the gap between them.
 constexpr float kLeftEdge = -130;
 constexpr float kRightEdge = 440;
@@ -73,7 +74,7 @@ bool CListLayerTWO::acceptsTouchAt(engine::Vec2 local) const {
 
 void CListLayerTWO::onTap(engine::Vec2 local) {
     // Rows answer over the height they are placed apart, so a tap finds the cell drawn under it at any depth.
-    const float below = m_firstRowY + kTapAboveRow - local.y;
+    const float below = m_firstRowY + kCellMiddleAbove + kRowSpacing / 2 - local.y;
     const int column = columnAt(local.x);
     if (column < 0 || below < 0)
         return;

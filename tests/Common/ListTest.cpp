@@ -1,6 +1,8 @@
 #include "Common/CListLayer.h"
 #include "Common/CListLayerTWO.h"
+#include "Common/CMenuBtn.h"
 #include "Common/Layout.h"
+#include "Data/Records/Dungeons.h"
 #include "tests/Common/Kit.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,12 @@ struct GridKit : Kit {
         for (int i = 0; i < cells; ++i)
             wide ? grid->push_back_wide(make<engine::Node>()) : grid->push_back(make<engine::Node>());
     }
+    /// Floor cells whose picture is 200 high, as the dungeon tab shows them.
+    void fillFloors(int cells) {
+        addPicture("user_button.png", 280, 200);
+        for (int i = 0; i < cells; ++i)
+            grid->push_back(make<CMenuBtn>(CNmlDgInfo{}, i + 1));
+    }
     /// The cell reported for a tap at a point of the grid's space, or -1.
     int cellAt(Vec2 local) {
         answers.clear();
@@ -217,6 +225,20 @@ TEST(Grid, TapsFindTheCellDrawnUnderTheFinger) {
     // Rows stand 220 apart; the tenth row is still found where it is drawn.
     for (int row = 0; row < 10; ++row)
         EXPECT_EQ(kit.cellAt({100, 640 - 220.0F * static_cast<float>(row)}), row * 2) << row;
+}
+
+TEST(Grid, AFloorCellAnswersOverItsWholePicture) {
+    GridKit kit;
+    kit.fillFloors(6);
+    for (int cell = 0; cell < 6; cell += 2) {
+        // The picture's box in the grid's space, a little inside its edges; touches begin no higher than 695.
+        const engine::Node& floor = *kit.grid->children()[static_cast<std::size_t>(cell)];
+        const engine::Rect box = floor.children().front()->boundingBox();
+        const float left = floor.position().x + box.origin.x + 20;
+        const float bottom = floor.position().y + box.origin.y;
+        for (const float y : {bottom + 3, bottom + box.size.height / 2, std::min(bottom + box.size.height - 3, 695.0F)})
+            EXPECT_EQ(kit.cellAt({left, y}), cell) << cell << " at " << y;
+    }
 }
 
 } // namespace
