@@ -123,6 +123,14 @@ public:
     void cbCommDlg(const CommDlgRet& ret);
     static void payCB(int code, const std::string& text, int value);
 
+    // The board's reward views: login gifts, friend help and the invitation award, each closed by its OK.
+    void showGiftNotice();
+    void showLendInfoNotice();
+    void showNoticeInviteAward();
+    void showNoticegetinvertreward();
+    void cnCallBack(const CNoticeRet& ret);
+    CNotice* rewardBoard() const { return m_pRewardNotice.get(); }
+
     // Ticker and hint line
     void updatenotice(float elapsed);
     void showBottomInfo(const std::optional<std::string>& text);
@@ -179,6 +187,7 @@ private:
     void showNotice();
     void cnCallBack2(const CNoticeRet& ret);
     void showNewNotice();
+    void showRewardNotice(int type);
 
     void newbieProc();
     void addPrompt(engine::Ref<engine::Node> prompt, int tag);
@@ -225,4 +234,6 @@ private:
     engine::Ref<TextNode> m_pTickerLine;
     engine::Ref<engine::Sprite> m_pTickerStrip;
     engine::Ref<Dialog1> m_pMsgDlg;
+    /// Apart from the login notices, whose walk through the web notices it must not cut short.
+    engine::Ref<CNotice> m_pRewardNotice;
 };

@@ -57,3 +57,37 @@ void MainScene::showNewNotice() {
     }
     LOG_DEBUG(kTag, "===============notice cnCallBack2==========3===%d====", static_cast<int>(webNoticePosition));
 }
+
+void MainScene::showRewardNotice(int type) {
+    if (m_pRewardNotice)
+        m_pRewardNotice->removeFromParent();
+    m_pRewardNotice = addChild(engine::make<CNotice>(answerTo(this, &MainScene::cnCallBack)), CNotice::kZ);
+    m_pRewardNotice->setAnchorPoint({0.5, 0.5});
+    m_pRewardNotice->setPosition({0, 0});
+    enableBottomPanel(false);
+    m_pRewardNotice->enterWithType(type);
+}
+
+void MainScene::showGiftNotice() {
+    showRewardNotice(enNoticeType_LoginGift);
+}
+
+void MainScene::showLendInfoNotice() {
+    showRewardNotice(enNoticeType_LendInfo);
+}
+
+void MainScene::showNoticeInviteAward() {
+    showRewardNotice(enNoticeType_InviteAward);
+}
+
+void MainScene::showNoticegetinvertreward() {
+    showRewardNotice(enNoticeType_GetInviteAward);
+}
+
+void MainScene::cnCallBack(const CNoticeRet& /*ret*/) {
+    if (m_pRewardNotice)
+        m_pRewardNotice->removeFromParent();
+    m_pRewardNotice = nullptr;
+    engine::pictures().dropUnused();
+    enableBottomPanel(true);
+}

@@ -4,6 +4,7 @@
 #include "Main/MainScene.h"
 
 #include "Common/TextNode.h"
+#include "Common/ZVUtil.h"
 
 #include "Data/CGameData.h"
 
@@ -98,4 +99,25 @@ TEST_F(NoticeAndTickerTest, ALongAnnouncementIsCutToWholeCharacters) {
     EXPECT_THAT(line, testing::HasSubstr(name.substr(0, 99)));
     EXPECT_THAT(line, testing::HasSubstr("5☆"));
     EXPECT_LE(engine::decodeUtf8(line).size(), 99U);
+}
+
+TEST_F(NoticeAndTickerTest, EachRewardViewOpensTheBoardWithItsTitleAndItsOkClosesIt) {
+    auto main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
+    struct Case {
+        void (MainScene::*show)();
+        const char* title;
+    };
+    for (const Case& view :
+         {Case{&MainScene::showGiftNotice, "noticeTip2"}, Case{&MainScene::showLendInfoNotice, "noticeTip3"},
+          Case{&MainScene::showNoticeInviteAward, "noticeTip4"},
+          Case{&MainScene::showNoticegetinvertreward, "noticeTip4"}}) {
+        (main.get()->*view.show)();
+        ASSERT_TRUE(main->rewardBoard()) << view.title;
+        EXPECT_EQ(main->rewardBoard()->title()->string(), localized(view.title));
+        EXPECT_FALSE(main->rewardBoard()->board()->children().empty()) << view.title << " has no rows";
+        EXPECT_FALSE(main->getBottomPanelIsEnableOrNot());
+        main->rewardBoard()->callBackMenu();
+        EXPECT_FALSE(main->rewardBoard());
+        EXPECT_TRUE(main->getBottomPanelIsEnableOrNot());
+    }
 }
