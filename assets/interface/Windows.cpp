@@ -59,7 +59,8 @@ void addSmallWindows(Catalogue& catalogue) {
     window(catalogue, "fr_window.png", {280, 200}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     // Doubled: it holds a title at 185 above its centre and buttons reaching 222 below.
     window(catalogue, "fr_window2.png", {280, 236}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
-    window(catalogue, "fr_window3.png", {280, 260}, [](Canvas& canvas) { panel(canvas, canvas.box(), kIndigo); });
+    // Doubled: it holds the player search from its button, 145 below the centre, to its hint, 118 above.
+    window(catalogue, "fr_window3.png", {280, 160}, [](Canvas& canvas) { panel(canvas, canvas.box(), kIndigo); });
     window(catalogue, "fightDlg.png", {260, 220}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony, kGold); });
     window(catalogue, "fr_frame.png", {160, 96}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
 }
