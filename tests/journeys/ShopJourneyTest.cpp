@@ -173,6 +173,23 @@ TEST(ShopJourney, APaymentThatFailsOrIsNeverConfirmedEndsThePoll) {
     EXPECT_EQ(player().coin, coins);
 }
 
+TEST(ShopJourney, ARewardClaimedMeanwhileShowsWhyInPlaceOfAPrizeWindow) {
+    Journey journey("veteran");
+    openShop(journey);
+    ASSERT_TRUE(choose(journey, localized("shoptip22")));
+    ASSERT_TRUE(journey.shows("button_reward.png"));
+    // Claimed from another device while the list was open: the server turns this claim down.
+    const int first = CGameData::Inst()->GetActivityConsumeXin().front().id;
+    ASSERT_TRUE(CGameData::Inst()->ActivityconsumeRewardXin(first));
+    ASSERT_TRUE(choose(journey, "button_reward.png"));
+    EXPECT_FALSE(shop().rewardDialog());
+    ASSERT_TRUE(shop().networkDialog());
+    shot(journey, "claim_refused");
+    ASSERT_TRUE(choose(journey, localized("sureTip")));
+    EXPECT_FALSE(shop().networkDialog());
+    EXPECT_TRUE(journey.shows(localized("shopTip1")));
+}
+
 class ShopOnScreen : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(ShopOnScreen, FitsTheMenuCoinPacksAndRewards) {
