@@ -310,3 +310,33 @@ TEST(ShopActivities, AFailedClaimShowsTheNetworkDialogInPlaceOfAPrize) {
     ASSERT_TRUE(shop.rewardDialog());
     EXPECT_TRUE(holdsText(*shop.rewardDialog(), "shoptip29"));
 }
+
+TEST(ShopCoins, APlatformPaidOrderIsReportedOnEachTickUntilTheCoinsArrive) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.buy(2);
+    JNIProxy::platformCallBack(std::string("order9"), jEventWeidaiPaid);
+    kit.on("Payment.createWeiPaiOrder", R"({"rc":0,"status":0,"coin":50})");
+    kit.untilTick(2);
+    EXPECT_EQ(kit.asked("Payment.createWeiPaiOrder"), 2);
+    EXPECT_THAT(kit.lastPairsOf("Payment.createWeiPaiOrder"), testing::HasSubstr("order9"));
+    kit.on("Payment.createWeiPaiOrder", R"({"rc":0,"status":1,"coin":80})");
+    kit.untilTick(4);
+    EXPECT_EQ(kit.asked("Payment.createWeiPaiOrder"), 3) << "the tick after the coins changed sends nothing";
+    EXPECT_FALSE(shop.isPayPolling());
+    EXPECT_EQ(shop.coinBefore(), 80);
+    EXPECT_TRUE(kit.bridge.texts(jCmdPaySuccessText).empty());
+}
+
+TEST(ShopCoins, LeavingThePaymentScreenAsksForTheBalanceAtMost32Times) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.buy(2);
+    ShopKit::report(jEventPayScreenLeft);
+    kit.untilTick(31);
+    EXPECT_TRUE(shop.isPayPolling());
+    kit.untilTick(32);
+    EXPECT_FALSE(shop.isPayPolling());
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 32);
+    EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
+}
