@@ -113,6 +113,7 @@ public:
     void showWeiboPublishInfoWithType(int type) override;
     void setTitle(int cardNumber, int stars, const std::string& name, int tipType) override;
     void cbPublishWeibo() {}
+    void setGachaPublishFbRespCb();
 
     // Login and tutorial
     void loginFinished() override;

@@ -139,6 +139,10 @@ void MainScene::setIsJustLeave(bool justLeft) {
     m_pArena->setIsJustLeaveFight(justLeft);
 }
 
+void MainScene::setGachaPublishFbRespCb() {
+    // A shared draw reports nothing back on this platform, so the draw tab has no callback to take.
+}
+
 void MainScene::showWeiboPublishInfoWithType(int type) {
     m_pWeibo->setScale(1);
     m_pWeibo->showPublishViewWithType(type);
