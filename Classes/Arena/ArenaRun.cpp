@@ -16,8 +16,6 @@
 #include "engine/Action.h"
 #include "engine/Pictures.h"
 
-namespace act = engine::act;
-
 namespace {
 constexpr const char* kBattleSheet = "fightAni.plist";
 constexpr int kNormalMusic = 0;
@@ -120,9 +118,7 @@ void CArenaLayer::cbCashin() {
     }
     m_isJustLeaveFight = true;
     m_pAddFriend->show();
-    m_pAddFriend->setPosition(kDesignCentre);
-    m_pAddFriend->setScale(0);
-    m_pAddFriend->runAction(act::elasticOut(act::scaleTo(kSlideSeconds, 1), kSlidePeriod));
+    popUpElastic(*m_pAddFriend);
 }
 
 void CArenaLayer::cbNewbiefloor() {

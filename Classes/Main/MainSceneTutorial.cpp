@@ -17,8 +17,6 @@
 using engine::Vec2;
 
 namespace {
-constexpr float kPromptSeconds = 0.5F;
-constexpr float kPromptPeriod = 0.8F;
 constexpr const char* kPromptPicture = "hra_prompt.png";
 constexpr Vec2 kDrawArrowAt{266, 110};
 constexpr Vec2 kGeneralsArrowAt{165, 110};
@@ -80,9 +78,7 @@ void MainScene::showTutorialPanels() {
 
 void MainScene::addPrompt(engine::Ref<engine::Node> prompt, int tag) {
     addChild(prompt, kPromptZ, tag);
-    prompt->setPosition(kDesignCentre);
-    prompt->setScale(0);
-    prompt->runAction(engine::act::elasticOut(engine::act::scaleTo(kPromptSeconds, 1), kPromptPeriod));
+    popUpElastic(*prompt);
 }
 
 void MainScene::addArrow(Vec2 at) {

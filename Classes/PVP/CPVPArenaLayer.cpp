@@ -179,9 +179,7 @@ bool CPVPArenaLayer::succeeded(std::function<void()> retry) {
     m_retry = std::move(retry);
     m_pCommDlg =
         addChild(engine::make<CommDlg>(answerTo(this, &CPVPArenaLayer::cbCommDlg), CommDlgType_Retry), kRequestDialogZ);
-    m_pCommDlg->setPosition(kDesignCentre);
-    m_pCommDlg->setScale(0);
-    m_pCommDlg->runAction(engine::act::scaleTo(kPopUpSeconds, 1));
+    popUp(*m_pCommDlg);
     return false;
 }
 
