@@ -79,11 +79,11 @@ void addCaptionedButtons(Catalogue& catalogue) {
         const Rect box = canvas.box();
         plaque(canvas, box, kEbony);
         well(canvas, Rect::around({220, box.h / 2}, 330, box.h * 0.56));
-        const Rect tab = Rect::around({450, box.h / 2}, 140, box.h * 0.62);
+        const Rect tab = Rect::around({450, box.h / 2}, 150, box.h * 0.62);
         canvas.fill(rounded(tab, 10), vertical(tab, kLacquer.mid, kLacquer.dark));
         canvas.stroke(rounded(tab, 10), kGold.mid, 1.5);
-        const Point tip{box.w - 22, box.h / 2};
-        relief(canvas, polygon({tip, tip + Point{-14, -12}, tip + Point{-14, 12}}), kGold, 1.2);
+        const Point tip{box.w - 19, box.h / 2};
+        relief(canvas, polygon({tip, tip + Point{-11, -11}, tip + Point{-11, 11}}), kGold, 1.2);
     });
     window(catalogue, "realm2.png", {480, 340}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     ui(catalogue, "title_btn.png", {340, 64},
