@@ -30,8 +30,44 @@ constexpr float kShineSeconds = 1.0F;
 constexpr float kLightScale = 4;
 constexpr int kLightZ = 11;
 constexpr int kNewCardZ = 10;
+// The animation's script, in seconds from the start.
+constexpr float kOldCardWait = 0.5F;
+constexpr float kOldCardFade = 1.5F;
+constexpr float kShineWait = 0.5F;
+constexpr float kLightWait = 1.0F;
+constexpr float kLightFadeIn = 1.0F;
+constexpr float kLightHold = 0.3F;
+constexpr float kLightFadeOut = 0.5F;
+constexpr float kNewCardWait = 2.0F;
+constexpr float kNewCardFadeIn = 1.0F;
 constexpr Vec2 kInfoAt{320, 198};
 constexpr Vec2 kHeadAt{98, 290};
+// The information panel's numbers and texts, each by its lower left corner unless anchored otherwise.
+constexpr engine::Size kStatBox{168, 30};
+constexpr Vec2 kHpAt{140, 310};
+constexpr Vec2 kAttackAt{140, 275};
+constexpr Vec2 kRecoverAt{140, 238};
+constexpr engine::Size kLevelBox{120, 30};
+constexpr Vec2 kLevelAt{385, 310};
+constexpr engine::Size kMaxLevelBox{250, 30};
+constexpr Vec2 kMaxLevelAt{440, 274};
+constexpr float kCostFontSize = 22;
+constexpr engine::Size kCostBox{108, 24};
+constexpr Vec2 kCostAt{560, 316};
+constexpr engine::Size kNameBox{200, 25};
+constexpr Vec2 kSkillNameAt{128, 168};
+constexpr Vec2 kLeaderNameAt{160, 78};
+// The skill's level and turns stand by their lower right corners.
+constexpr engine::Size kSkillNumberBox{150, 30};
+constexpr Vec2 kSkillLevelAt{455, 168};
+constexpr Vec2 kSkillTurnsAt{580, 168};
+constexpr engine::Size kDescriptionBox{500, 25};
+constexpr Vec2 kSkillDescriptionAt{80, 126};
+constexpr Vec2 kLeaderDescriptionAt{80, 38};
+constexpr engine::Size kExpBox{300, 30};
+constexpr Vec2 kNextExpAt{540, 238};
+// The experience shown is what the card needs for its second level.
+constexpr int kNextLevel = 2;
 constexpr engine::Color kSkillName{21, 168, 254};
 constexpr engine::Color kLeaderName{254, 203, 0};
 constexpr engine::Color kDescription{17, 35, 60};
@@ -59,7 +95,8 @@ EvoOverShow::EvoOverShow(std::function<void()> done) : m_done(std::move(done)) {
 
     auto& old =
         addSprite(*this, engine::Sprite::fromFile(engine::format("%d_hero.png", before)), kCardFoot, {0.5, 0}, 0);
-    old.runAction(act::sequence(act::delay(0.5F), act::fadeOut(1.5F), act::call([this] { showTorchParticle(); })));
+    old.runAction(act::sequence(act::delay(kOldCardWait), act::fadeOut(kOldCardFade),
+                                act::call([this] { showTorchParticle(); })));
 
     std::vector<engine::Picture> frames;
     for (int i = 1; i <= kShineFrames; ++i)
@@ -68,17 +105,19 @@ EvoOverShow::EvoOverShow(std::function<void()> done) : m_done(std::move(done)) {
     auto& shine = addSprite(*this, engine::Sprite::fromFrame("blank.png"), kCardFoot, {0.5, 0}, 1);
     shine.setScale(kShineScale);
     const float perFrame = kShineSeconds / static_cast<float>(frames.size());
-    shine.runAction(act::sequence(act::delay(0.5F), act::animate(std::move(frames), perFrame)));
+    shine.runAction(act::sequence(act::delay(kShineWait), act::animate(std::move(frames), perFrame)));
 
     auto& light = addSprite(*this, engine::Sprite::fromFile("evolutionlight.png"), kCentre, {0.5, 0.5}, kLightZ);
     light.setScale(kLightScale);
     light.setOpacity(0);
-    light.runAction(act::sequence(act::delay(1.0F), act::fadeIn(1.0F), act::delay(0.3F), act::fadeOut(0.5F)));
+    light.runAction(act::sequence(act::delay(kLightWait), act::fadeIn(kLightFadeIn), act::delay(kLightHold),
+                                  act::fadeOut(kLightFadeOut)));
 
     auto& fresh = addSprite(*this, engine::Sprite::fromFile(engine::format("%d_hero.png", after)), kCardFoot, {0.5, 0},
                             kNewCardZ);
     fresh.setOpacity(0);
-    fresh.runAction(act::sequence(act::delay(2.0F), act::fadeIn(1.0F), act::call([this] { showCardInfo(); })));
+    fresh.runAction(
+        act::sequence(act::delay(kNewCardWait), act::fadeIn(kNewCardFadeIn), act::call([this] { showCardInfo(); })));
 }
 
 void EvoOverShow::showCardInfo() {
@@ -90,33 +129,34 @@ void EvoOverShow::showCardInfo() {
     m_infoShown = true;
     rows::picture(*this, "pa_information.png", kInfoAt);
     rows::head(*this, card->cid, kHeadAt);
-    label(*this, std::to_string(card->hp), {168, 30}, Align::Right, {140, 310});
-    label(*this, std::to_string(card->attack), {168, 30}, Align::Right, {140, 275});
-    label(*this, std::to_string(card->recover), {168, 30}, Align::Right, {140, 238});
-    label(*this, "1", {120, 30}, Align::Left, {385, 310});
-    label(*this, std::to_string(card->max_lv), {250, 30}, Align::Left, {440, 274});
+    label(*this, std::to_string(card->hp), kStatBox, Align::Right, kHpAt);
+    label(*this, std::to_string(card->attack), kStatBox, Align::Right, kAttackAt);
+    label(*this, std::to_string(card->recover), kStatBox, Align::Right, kRecoverAt);
+    label(*this, "1", kLevelBox, Align::Left, kLevelAt);
+    label(*this, std::to_string(card->max_lv), kMaxLevelBox, Align::Left, kMaxLevelAt);
     rows::label(*this, std::to_string(card->cost),
-                {22, {108, 24}, Align::Left, {560, 316}, engine::kWhite, rows::kShadow, 1, {0, 0}});
+                {kCostFontSize, kCostBox, Align::Left, kCostAt, engine::kWhite, rows::kShadow, 1, {0, 0}});
     const CSkillLib& skills = *CSkillLib::Ins();
     const std::string skillName = card->skid ? skills.getManSkillName(card->skid).value_or("") : localized("nothing");
-    label(*this, skillName, {200, 25}, Align::Left, {128, 168}, kSkillName, false);
+    label(*this, skillName, kNameBox, Align::Left, kSkillNameAt, kSkillName, false);
     if (card->skid > 0) {
         const std::optional<CUserCardInfo> evolved = store.getUsrCardInfByUcid(store.getCombineCard(0));
         // Without the evolved card's record the skill counts from its first level.
         const int level = evolved ? evolved->sk_lv : 1;
         const CManSkillInfo* info = skills.getManSkill(card->skid);
-        label(*this, std::to_string(level), {150, 30}, Align::Right, {455, 168}, engine::kWhite, false, {1, 0});
-        label(*this, std::to_string(info ? skillCooldown(info->m_cdBase, level) : 0), {150, 30}, Align::Right,
-              {580, 168}, engine::kWhite, false, {1, 0});
-        label(*this, skills.getManSkillDsp(card->skid).value_or(""), {500, 25}, Align::Left, {80, 126}, kDescription,
-              false);
+        label(*this, std::to_string(level), kSkillNumberBox, Align::Right, kSkillLevelAt, engine::kWhite, false,
+              {1, 0});
+        label(*this, std::to_string(info ? skillCooldown(info->m_cdBase, level) : 0), kSkillNumberBox, Align::Right,
+              kSkillTurnsAt, engine::kWhite, false, {1, 0});
+        label(*this, skills.getManSkillDsp(card->skid).value_or(""), kDescriptionBox, Align::Left, kSkillDescriptionAt,
+              kDescription, false);
     }
     const std::string leaderName =
         card->leader_skid ? skills.getAutoSkillName(card->leader_skid).value_or("") : localized("nothing");
-    label(*this, leaderName, {200, 25}, Align::Left, {160, 78}, kLeaderName, false);
-    label(*this, skills.getAutoSkillDsp(card->leader_skid).value_or(""), {500, 25}, Align::Left, {80, 38}, kDescription,
-          false);
-    label(*this, std::to_string(store.getExpByType(card->exp_type, 2)), {300, 30}, Align::Left, {540, 238});
+    label(*this, leaderName, kNameBox, Align::Left, kLeaderNameAt, kLeaderName, false);
+    label(*this, skills.getAutoSkillDsp(card->leader_skid).value_or(""), kDescriptionBox, Align::Left,
+          kLeaderDescriptionAt, kDescription, false);
+    label(*this, std::to_string(store.getExpByType(card->exp_type, kNextLevel)), kExpBox, Align::Left, kNextExpAt);
 }
 
 bool EvoOverShow::onTouchBegan(const engine::Touch& /*touch*/) {
