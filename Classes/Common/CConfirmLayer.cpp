@@ -86,8 +86,7 @@ void CConfirmLayer::show(const CUserCardInfo& card, const std::optional<std::str
     if (caption)
         rows::plainLabel(*this, *caption, kCaptionFontSize, kCaptionBox, kCaptionAt, engine::kWhite, Align::Centre);
     setPosition({kStartX, position().y});
-    stopAllActions();
-    runAction(engine::act::elasticOut(engine::act::moveTo(kSlideSeconds, {0, position().y}), kSlidePeriod));
+    slideIn(*this, {0, position().y});
 }
 
 void CConfirmLayer::addStats(const CUserCardInfo& card) {

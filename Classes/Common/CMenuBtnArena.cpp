@@ -70,7 +70,7 @@ CMenuBtn::CMenuBtn(int /*unused*/, int column, const EnemyInfo& player, bool cha
         rows::plainLabel(*face, engine::format("LV:%d", player.level[i]), kHeadLevelFontSize, kHeadLevelBox,
                          kHeadLevelAt, engine::kWhite);
     }
-    rows::label(*this, player.nickname, kNickname);
+    rows::wholeLabel(*this, player.nickname, kNickname);
     for (const Column& entry : kColumns) {
         if (entry.number != column)
             continue;

@@ -68,24 +68,29 @@ CMenuBtn::CMenuBtn(const std::string& picture, const std::string& text, engine::
     } else {
         rows::picture(*this, picture, {0, 0});
     }
+    // On the floor grid's first entry the label, picture or text, starts at its place.
+    const Vec2 labelAnchor = picture == kFloorButton ? Vec2{0, 0.5} : Vec2{0.5, 0.5};
     if (engine::pictures().hasFrame(text)) {
         auto frame = addChild(engine::Sprite::fromFrame(text));
+        frame->setAnchorPoint(labelAnchor);
         frame->setPosition(labelAt);
         return;
     }
-    LabelSpec spec{42, {520, 100}, align, labelAt, engine::kWhite, rows::kShadow, 2};
-    if (picture == kFloorButton)
-        spec.anchor = {0, 0.5};
-    rows::label(*this, text, spec);
+    LabelSpec spec{42, {520, 100}, align, labelAt, engine::kWhite, rows::kShadow, 2, labelAnchor};
+    rows::wholeLabel(*this, text, spec);
 }
 
 void CMenuBtn::addFloorParts(const std::string& name, const std::string& effect, int left, bool special) {
     rows::picture(*this, kFloorButton, {-140, 30}, 0, {0, 0.5});
     rows::picture(*this, kFloorStripe, {-150, 0}, 0, {0, 0.5});
-    rows::label(*this, name, kTitle);
+    // A special floor's own name is shown whole; a numbered one is built.
+    if (special)
+        rows::wholeLabel(*this, name, kTitle);
+    else
+        rows::label(*this, name, kTitle);
     if (left != 0) {
         const auto seconds = static_cast<unsigned int>(left);
-        rows::label(*this, effect, kEffect);
+        rows::wholeLabel(*this, effect, kEffect);
         rows::label(*this, special ? specialFloorTimeLeft(seconds) : normalFloorTimeLeft(seconds), kTimeLeft);
     }
 }
@@ -114,11 +119,12 @@ CMenuBtn::CMenuBtn(const CSpecialDgInfo& floor) {
 CMenuBtn::CMenuBtn(const CDgRoomInfo& room, int floor, int number) {
     rows::picture(*this, kFloorButton, {5, 40});
     rows::picture(*this, kFloorStripe, {-150, 0}, 0, {0, 0.5});
-    const std::string name =
-        floor != 0 || number != 0 ? engine::fillIn(localized("floor_%d_%d"), floor, number) : room.name;
     LabelSpec title = kTitle;
     title.at = {0, 110};
-    rows::label(*this, name, title);
+    if (floor != 0 || number != 0)
+        rows::label(*this, engine::fillIn(localized("floor_%d_%d"), floor, number), title);
+    else
+        rows::wholeLabel(*this, room.name, title);
     LabelSpec line = kRoomLine;
     line.anchor = {1, 0};
     rows::label(*this, localized("strength") + ":" + std::to_string(room.stamina), line);

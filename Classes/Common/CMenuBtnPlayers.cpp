@@ -93,7 +93,7 @@ CMenuBtn::CMenuBtn(const CFriendHelpInfo& helper) {
     LabelSpec relation = kRelation;
     if (!isFriend)
         relation.color = kStrangerColor;
-    rows::label(*this, localized(isFriend ? "army_friend" : "army_just"), relation);
+    rows::wholeLabel(*this, localized(isFriend ? "army_friend" : "army_just"), relation);
     rows::label(*this, localized("level") + ":" + std::to_string(helper.lv), kHelperLevel);
     rows::label(*this, std::to_string(helper.gacha_pt) + " " + localized("help_point"), kHelpPoints);
 }

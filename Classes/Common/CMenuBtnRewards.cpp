@@ -52,7 +52,7 @@ CMenuBtn::CMenuBtn(const char* /*unused*/, const char* /*unusedToo*/, const Acti
         return;
     rows::head(*this, activity.prizeCard, kPrizeAt);
     if (kind == kGiftPack) {
-        rows::label(*this, localized(activity.desc), kTitle);
+        rows::wholeLabel(*this, localized(activity.desc), kTitle);
         addField(*this);
         addRewardLine(activity.prizeDesc, kRewardLine.fontSize, kRewardLine.at);
         return;
@@ -61,7 +61,7 @@ CMenuBtn::CMenuBtn(const char* /*unused*/, const char* /*unusedToo*/, const Acti
     addField(*this);
     rows::label(*this, engine::format("%d/%d", activity.currCoin, activity.paidCoin), kProgress);
     addRewardLine(activity.prizeDesc, kProgress.fontSize, {-165, -20});
-    rows::label(*this, activity.desc, kSpendNote);
+    rows::wholeLabel(*this, activity.desc, kSpendNote);
 }
 
 CMenuBtn::CMenuBtn(const char* /*unused*/, const fulishop& offer) {
@@ -79,7 +79,7 @@ CMenuBtn::CMenuBtn(const HudongReward& reward) {
         rows::head(*this, reward.card, kPrizeAt);
     else
         rows::picture(*this, "RewardGold.png", kPrizeAt);
-    rows::label(*this, localized(reward.desc), kTitle);
+    rows::wholeLabel(*this, localized(reward.desc), kTitle);
     addField(*this);
     addRewardLine(reward.prizeDesc, kRewardLine.fontSize, kRewardLine.at);
 }

@@ -53,8 +53,6 @@ void CShowCardInf::showCard(const Card& card, bool withExp) {
     addFrame(card);
     addStats(card, withExp);
     addSkills(card);
-    if (!card.owned)
-        LOG_DEBUG("GameData", "show 10");
 
     auto shade = addChild(engine::make<engine::ColorLayer>(engine::kBlack, engine::kOpaque, kDesignSize));
     shade->runAction(engine::act::sequence(engine::act::fadeOut(kShadeSeconds), engine::act::delay(kShadeSeconds),
@@ -63,6 +61,8 @@ void CShowCardInf::showCard(const Card& card, bool withExp) {
     if (card.owned)
         host.setGenRangeBtnIsVisble(false);
     host.showBottomPanel(false);
+    if (!card.owned)
+        LOG_DEBUG("GameData", "show 10");
 }
 
 void CShowCardInf::addFrame(const Card& card) {

@@ -88,7 +88,8 @@ void CShowCardInf::addSkills(const Card& card) {
     LabelSpec name = kSkillName;
     if (!card.owned)
         name.box = kBaseSkillNameBox;
-    rows::label(*this, card.skill != 0 ? skills.getManSkillName(card.skill).value_or("") : localized("nothing"), name);
+    rows::wholeLabel(*this, card.skill != 0 ? skills.getManSkillName(card.skill).value_or("") : localized("nothing"),
+                     name);
     if (!card.owned)
         LOG_DEBUG("GameData", "show 7");
     if (card.skill > 0) {
@@ -104,7 +105,7 @@ void CShowCardInf::addSkills(const Card& card) {
             rows::label(*this, levelText, with(kSkillFigure, {470, 168}, 24));
             rows::label(*this, std::to_string(coolDown), with(kSkillFigure, {580, 168}, 24));
         }
-        rows::label(*this, skills.getManSkillDsp(card.skill).value_or(""), kSkillText);
+        rows::wholeLabel(*this, skills.getManSkillDsp(card.skill).value_or(""), kSkillText);
     }
     if (!card.owned)
         LOG_DEBUG("GameData", "show 8");
@@ -112,12 +113,12 @@ void CShowCardInf::addSkills(const Card& card) {
     LabelSpec leader = kLeaderName;
     if (!card.owned)
         leader.box = kBaseLeaderNameBox;
-    rows::label(*this,
-                card.leaderSkill != 0 ? skills.getAutoSkillName(card.leaderSkill).value_or("") : localized("nothing"),
-                leader);
+    rows::wholeLabel(
+        *this, card.leaderSkill != 0 ? skills.getAutoSkillName(card.leaderSkill).value_or("") : localized("nothing"),
+        leader);
     LabelSpec leaderText = kSkillText;
     leaderText.at = kLeaderTextAt;
-    rows::label(*this, skills.getAutoSkillDsp(card.leaderSkill).value_or(""), leaderText);
+    rows::wholeLabel(*this, skills.getAutoSkillDsp(card.leaderSkill).value_or(""), leaderText);
     if (!card.owned)
         LOG_DEBUG("GameData", "show 9");
 }

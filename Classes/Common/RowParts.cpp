@@ -22,7 +22,11 @@ engine::Node* placed(engine::Node& row, engine::Ref<engine::Sprite> sprite, engi
 } // namespace
 
 engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& spec) {
-    auto made = TextNode::textWithString(engine::firstBytes(text, kTextLimit), spec.box, spec.align, spec.fontSize);
+    return wholeLabel(row, engine::firstBytes(text, kTextLimit), spec);
+}
+
+engine::Node& wholeLabel(engine::Node& row, const std::string& text, const LabelSpec& spec) {
+    auto made = TextNode::textWithString(text, spec.box, spec.align, spec.fontSize);
     made->setColor(spec.color);
     if (spec.shadow)
         made->setShadowColor(*spec.shadow);

@@ -3,6 +3,7 @@
 #include "Data/Records/Dungeons.h"
 #include "Data/Records/Friends.h"
 #include "Data/Records/Pvp.h"
+#include "Data/Records/Rewards.h"
 #include "tests/Common/Kit.h"
 
 #include "engine/Sprite.h"
@@ -75,6 +76,32 @@ TEST(MenuRow, ARoomShowsItsOwnNameOnlyWithoutNumbers) {
     EXPECT_FALSE(shows(*make<CMenuBtn>(room, 3, 2), "Gate"));
     EXPECT_TRUE(shows(*make<CMenuBtn>(room, 3, 2), "strength:5"));
     EXPECT_TRUE(shows(*make<CMenuBtn>(room, 3, 2), "bureau:3"));
+}
+
+TEST(MenuRow, TextsARowBuildsKeep99BytesAndGivenTextsAreShownWhole) {
+    Kit kit;
+    Activityconsume spending;
+    spending.desc = std::string(150, 'd');
+    spending.prizeDesc = std::string(150, 'p');
+    spending.currCoin = 3;
+    spending.paidCoin = 10;
+    const auto texts = labelTexts(*make<CMenuBtn>("", "", spending, 2));
+    EXPECT_EQ(texts, (std::vector<std::string>{"3/10", ("reward: " + std::string(150, 'p')).substr(0, 99),
+                                               std::string(150, 'd')}));
+}
+
+TEST(MenuRow, TheFloorGridsFirstEntryStartsItsLabelAtItsPlace) {
+    Kit kit;
+    kit.addPicture("user_button.png", 280, 200);
+    kit.addFrames("entries.png", {"weekly.png"}, 120, 40);
+    for (const char* text : {"weekly.png", "Weekly"}) {
+        auto row = make<CMenuBtn>("user_button.png", text, engine::Align::Left);
+        const engine::Node& label = *row->children().back();
+        EXPECT_EQ(label.position(), (Vec2{-70, 90})) << text;
+        // A text label keeps its anchor on its text.
+        const auto* textNode = dynamic_cast<const TextNode*>(&label);
+        EXPECT_EQ((textNode ? *textNode->textLabel() : label).anchorPoint(), (Vec2{0, 0.5})) << text;
+    }
 }
 
 TEST(MenuRow, AFriendsLastLoginNeverLiesInTheFuture) {
