@@ -31,6 +31,8 @@ constexpr Vec2 kTargetPanelAt{320, 306};
 constexpr Vec2 kFoodPanelAt{320, 486};
 constexpr int kDetailZ = 20;
 constexpr int kAlertZ = 100;
+// The alert stands in the middle of the screen, wherever the screen has slid to.
+constexpr Vec2 kAlertAt{320, 480};
 constexpr Vec2 kButtonAt{320, 180};
 constexpr float kButtonTextHeight = 36;
 constexpr float kButtonFontSize = 36;
@@ -258,7 +260,7 @@ void Evolution::showAlertLock() {
                                                  engine::firstBytes(localized("evolution_lock_alert"), kAlertLimit),
                                                  Dialog2Type_Ok),
                            kAlertZ);
-    m_lockAlert->setPosition({320, 480 - position().y});
+    m_lockAlert->setPosition({kAlertAt.x, kAlertAt.y - position().y});
 }
 
 void Evolution::cbAlertLock(const Dialog2Ret& /*answer*/) {
