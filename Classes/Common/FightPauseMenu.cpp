@@ -76,7 +76,7 @@ FightPauseMenu::FightPauseMenu(Answer<FightPauseMenuRet> answer) : m_answer(std:
             m_settings->setPosition(kSettingsAway);
         }
     }
-    m_title = addChild(TextNode::textWithString("", kTitleFontSize), kTitleZ);
+    m_title = addChild(TextNode::shadowed("", {}, engine::Align::Left, kTitleFontSize), kTitleZ);
     m_title->setPosition(kTitleAt);
 }
 
