@@ -67,8 +67,8 @@ void CMonsterBlood::setBlood(int hp, int maxHp, float delay) {
         return;
     m_shownHp = std::max(hp, 0);
     m_fill->stopAllActions();
-    const float share = m_maxHp > 0 ? static_cast<float>(m_shownHp) / static_cast<float>(m_maxHp) : 0;
-    m_fill->runAction(act::sequence(act::delay(delay), act::scaleTo(kBarSeconds, share * m_fullScale, 1)));
+    const float width = m_maxHp > 0 ? static_cast<float>(m_shownHp) * m_fullScale / static_cast<float>(m_maxHp) : 0;
+    m_fill->runAction(act::sequence(act::delay(delay), act::scaleTo(kBarSeconds, width, 1)));
 }
 
 void CMonsterBlood::fadeout(float delay) {

@@ -4,6 +4,7 @@
 #include "Battle/BattleContext.h"
 #include "Battle/Card.h"
 
+#include "Common/TextNode.h"
 #include "Rules/CSkillLib.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ CCardInfoDlg::CCardInfoDlg() {
     const Size box{picture.width * 1.5F, picture.height * 2 / 5};
     for (int i = 0; i < 5; ++i) {
         m_texts[i] = i == 0 ? battle().text("cardInfoDlgTip1") : " ";
-        m_rows[i] = addChild(shadowedText(m_texts[i], kRowFontSize, box), 10);
+        m_rows[i] = addChild(TextNode::shadowed(m_texts[i], box, Align::Left, kRowFontSize), 10);
     }
 }
 

@@ -40,8 +40,9 @@ CSkillDlg::CSkillDlg(std::function<void(const CSkillDlgRet&)> listener) : m_list
         auto button = make<MenuItem>(MenuItem::Looks{battleSprite("fr_button.png"), battleSprite("fr_button.png")},
                                      [this, tag] { press(tag); });
         button->setTag(tag);
+        // Hung by a point outside itself, so a short caption sits in the middle of the button.
         auto caption = button->addChild(shadowedText(battle().text(key), 36));
-        caption->setPosition({button->contentSize().width * 0.6F, button->contentSize().height * 0.5F});
+        caption->setAnchorPoint({-0.6F, -0.5F});
         return button;
     };
     m_ok = item(kOkTag, "sureTip");

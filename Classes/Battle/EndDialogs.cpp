@@ -26,11 +26,12 @@ std::string bounded(std::string text, std::size_t limit) {
     return text;
 }
 
-Ref<MenuItem> buttonItem(const std::string& caption, float fontSize, Vec2 captionAt, std::function<void()> pressed) {
+Ref<MenuItem> buttonItem(const std::string& caption, float fontSize, Vec2 captionAt, std::function<void()> pressed,
+                         Size captionBox = {}) {
     auto item = make<MenuItem>(MenuItem::Looks{battleSprite("fr_button.png"), battleSprite("fr_button.png")},
                                std::move(pressed));
     item->setAnchorPoint({0, 0});
-    item->addChild(shadowedText(bounded(caption, kCaptionLimit), fontSize))->setPosition(captionAt);
+    item->addChild(shadowedText(bounded(caption, kCaptionLimit), fontSize, captionBox))->setPosition(captionAt);
     return item;
 }
 
@@ -70,7 +71,7 @@ CTipsDlg::CTipsDlg(std::function<void()> listener) : m_listener(std::move(listen
     addChild(shadowedText(battle().text("gameEnd"), 52, {}, kTitleColour))->setPosition({0, 185});
     m_tipLabel = addChild(shadowedText("", 30, {480, 230}), 9);
     m_tipLabel->setPosition({2, -2});
-    auto ok = buttonItem(battle().text("sureTip"), 36, {80, 42}, [this] { menuCallback(); });
+    auto ok = buttonItem(battle().text("sureTip"), 36, {80, 42}, [this] { menuCallback(); }, {127, 36});
     auto menu = addChild(make<Menu>(std::vector<Ref<MenuItem>>{ok}), 10);
     menu->setPosition({-80, -220});
     setScale(0);

@@ -3,6 +3,8 @@
 #include "Battle/CGameState.h"
 #include "Rules/CSkillLib.h"
 
+#include "engine/Input.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,7 +40,12 @@ struct ReadySkill {
     Enemy& enemy() { return *battle.fight().enemyGroup()->enemies()[0]; }
     /// Lifts a finger from the leader card and, when the dialog opens, presses OK.
     bool use() {
-        battle.tap(battle.player().card(kLeaderPlace)->getCardPos());
+        const engine::Vec2 leader = battle.player().card(kLeaderPlace)->getCardPos();
+        engine::input().touchDown(leader);
+        battle.run(0.1);
+        battle.shot("card-info");
+        engine::input().touchUp(leader);
+        battle.run(0.02);
         if (!battle.player().skillDialog().isShown())
             return false;
         battle.run(0.3);
