@@ -34,7 +34,9 @@ TEST(Fight, ShowsStepBannersThenTheBossBannerWithItsMusic) {
     EXPECT_EQ(battle.context.music, -1);
     ASSERT_TRUE(battle.runUntilPick());
     EXPECT_EQ(battle.fight().currentStep(), 0);
-    battle.fightToTheEnd(1);
+    // A move of hearts alone leaves the monster standing, so the side moves until the step is cleared.
+    for (int moves = 0; moves < 10 && battle.fight().currentStep() == 0; ++moves)
+        battle.fightToTheEnd(1);
     ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }));
     EXPECT_EQ(battle.context.music, 2);
 }
