@@ -12,6 +12,7 @@
 #include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/SceneHost.h"
+#include "Common/TextNode.h"
 #include "Common/TitleBar.h"
 #include "Common/ZVUtil.h"
 
@@ -103,9 +104,11 @@ void OtherMain::setTitle(const std::string& key) {
     m_pTitle->setTitleString(localized(key));
 }
 
-void OtherMain::slideTitle(float x) {
+void OtherMain::slideTitle(float textX) {
+    if (TextNode* label = m_pTitle->titleLabel(); label && textX > 0)
+        label->setPosition({textX, label->position().y});
     m_pTitle->setPosition({kTitleFromX, kTitleY});
-    slideIn(*m_pTitle, {x, kTitleY});
+    slideIn(*m_pTitle, {kTitleAt.x, kTitleY});
 }
 
 void OtherMain::slideBack() {
@@ -131,7 +134,7 @@ void OtherMain::enter() {
     setTitle("title_gonglve");
     m_pList->setPosition(kListFrom);
     slideIn(*m_pList, {0, 0});
-    slideTitle(kTitleAt.x);
+    slideTitle();
     SceneHost::current().showBottomPromptInfo(localized("naviText_other"));
 }
 

@@ -42,8 +42,8 @@ public:
     static constexpr int kSubGuide = 3;
     /// The request kind of the collection.
     static constexpr int kCollectionRequest = 5;
-    /// Where the title picture stands while the back button is shown: its text then begins right of the button.
-    static constexpr float kTitleBesideBackX = 430;
+    /// Where the title text begins on its bar while the back button is shown: right of the button.
+    static constexpr float kTitleBesideBackX = 135;
     static constexpr int kBackTag = 1;
     /// Characters of a gift code.
     static constexpr int kGiftCodeLimit = 12;
@@ -104,7 +104,8 @@ private:
     void build();
     void buildButtons();
     void setTitle(const std::string& key);
-    void slideTitle(float x);
+    /// Slides the title bar in; `textX` moves its text along the bar, 0 leaves it where the bar puts it.
+    void slideTitle(float textX = 0);
     void slideBack();
     void removeAlbum();
     void removeGiftCodeWidgets();

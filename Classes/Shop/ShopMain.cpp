@@ -12,6 +12,7 @@
 #include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/SceneHost.h"
+#include "Common/TextNode.h"
 #include "Common/TitleBar.h"
 #include "Common/ZVUtil.h"
 
@@ -112,9 +113,11 @@ void ShopMain::setTitle(const std::string& key) {
     m_pTitleBar->setTitleString(localized(key));
 }
 
-void ShopMain::slideTitle(float x) {
+void ShopMain::slideTitle(float textX) {
+    if (TextNode* label = m_pTitleBar->titleLabel(); label && textX > 0)
+        label->setPosition({textX, label->position().y});
     m_pTitleBar->setPosition({kTitleFromX, kTitleY});
-    slideIn(*m_pTitleBar, {x, kTitleY});
+    slideIn(*m_pTitleBar, {kTitleAt.x, kTitleY});
 }
 
 void ShopMain::slideBack(float y) {
@@ -129,7 +132,7 @@ void ShopMain::showHint(const char* pattern, int choices) {
 
 void ShopMain::enterShop() {
     setTitle("title_shangdian");
-    slideTitle(kTitleAt.x);
+    slideTitle();
     // The reply decides which activity rows there are; whether it arrived is not asked.
     CGameData::Inst()->getUserActivity();
     resetShop();

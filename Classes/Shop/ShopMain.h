@@ -38,8 +38,8 @@ public:
     static constexpr int kFriendRowTag = 4;
     static constexpr int kSpendRowTag = 900;
     static constexpr int kGiftPackRowTag = 1000;
-    /// Where the title picture stands while the back button is shown: its text then begins right of the button.
-    static constexpr float kTitleBesideBackX = 430;
+    /// Where the title text begins on its bar while the back button is shown: right of the button.
+    static constexpr float kTitleBesideBackX = 135;
     static constexpr int kBackTag = 4;
     static constexpr int kPromptTag = 2323;
     /// Seconds between two looks at the platform's payment event.
@@ -110,7 +110,8 @@ private:
     void build();
     void buildBackItem();
     void setTitle(const std::string& key);
-    void slideTitle(float x);
+    /// Slides the title bar in; `textX` moves its text along the bar, 0 leaves it where the bar puts it.
+    void slideTitle(float textX = 0);
     void slideBack(float y);
     void showHint(const char* pattern, int choices);
     void infoDialog(void (ShopMain::*selector)(const Dialog1Ret&), const std::string& text);
