@@ -83,6 +83,54 @@ TEST(CGeneralLayer, TheEffectLeavesNothingBehindAndEndsInTheResult) {
     EXPECT_EQ(static_cast<int>(kit.tab->children().size()), before + 1);
 }
 
+TEST(CGeneralLayer, TheGradeOfTheReplyChoosesHowFarTheCardGrowsAndWhichWordFollows) {
+    struct Row {
+        bool powerUp;
+        const char* reply;
+        float peak;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {true, R"({"rc":0,"success_type":"normal"})", 2.5F, "chenggong.png"},
+        {true, R"({"rc":0,"success_type":"big"})", 3.0F, "UpgradeSuc_big.png"},
+        {true, R"({"rc":0,"success_type":"super"})", 3.5F, "UpgradeSuc_super.png"},
+        {true, R"({"rc":0})", 1.5F, nullptr},
+        {false, R"({"rc":0,"success_type":0})", 2.0F, "shibai.png"},
+        {false, R"({"rc":0,"success_type":1})", 2.5F, "chenggong.png"},
+        {false, R"({"rc":0,"success_type":7})", 1.5F, nullptr},
+    };
+    constexpr const char* kWords[] = {"chenggong.png", "UpgradeSuc_big.png", "UpgradeSuc_super.png", "shibai.png"};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reply);
+        TabKit kit;
+        for (const char* word : kWords)
+            kit.addPicture(word, 200, 60);
+        kit.own({{1, 5}, {2, 5}});
+        kit.finishLogin();
+        CGameData& store = *CGameData::Inst();
+        store.setCombineQueue(0, CardsKit::ucid(0));
+        store.setCombineQueue(1, CardsKit::ucid(1));
+        kit.server.on(row.powerUp ? "Card.reinforce" : "Card.upgradeSkill", row.reply);
+        ASSERT_TRUE(row.powerUp ? store.powerUpRequest() : store.SkillUpRequest());
+        if (row.powerUp)
+            kit.tab->showPwUpEffect();
+        else
+            kit.tab->showSkUpEffect();
+        // At its peak 1.5 s in, then the word 0.3 s later.
+        kit.frames(1.52);
+        const engine::Node* head = nullptr;
+        for (const auto& child : kit.tab->children())
+            if (child->zOrder() == 1)
+                head = child.get();
+        ASSERT_TRUE(head);
+        EXPECT_NEAR(head->scaleX(), row.peak, 0.05F);
+        kit.frames(0.4);
+        const std::vector<std::string> shown = drawn();
+        for (const char* word : kWords)
+            EXPECT_EQ(drawnAt(shown, word) >= 0, row.picture && std::string(word) == row.picture) << word;
+    }
+}
+
 TEST(PwUpBase, CoveredButtonsDoNotAnswer) {
     CardsKit kit;
     // A skill at its highest level: the add button is covered; and no gold for the start.
