@@ -50,8 +50,8 @@ void addMainScreen(Catalogue& catalogue) {
         for (const Rect bar : {Rect{152, 10, 222, 30}, Rect{378, 10, 220, 30}})
             well(canvas, bar, 12);
         // Behind the stamina and exp bars, which stand on the panel's lower edge.
-        for (const Rect bar : {Rect{34, 115, 260, 24}, Rect{346, 115, 260, 24}})
-            well(canvas, bar, 11);
+        for (const Rect bar : {Rect{34, 123, 260, 16}, Rect{346, 123, 260, 16}})
+            well(canvas, bar, 7);
     });
     ui(catalogue, "user_frame.png", {640, 116}, [](Canvas& canvas) {
         const Rect box = canvas.box();
@@ -61,18 +61,19 @@ void addMainScreen(Catalogue& catalogue) {
     for (int tab = 0; tab < 6; ++tab)
         ui(catalogue, "user_buttom" + std::to_string(tab) + ".png", {104, 108},
            [tab](Canvas& canvas) { tabButton(canvas, tab); });
-    // Slim, so that the numbers written just above them stay on the dark panel.
-    ui(catalogue, "user_exp bar.png", {252, 16}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
-    ui(catalogue, "user_physical bar.png", {252, 16}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
-    // The screen's title stands at its left; clouds fill the right.
-    ui(catalogue, "user_scene_display.png", {640, 84}, [](Canvas& canvas) {
+    // Ten points high: the numbers stand 10 points above the bars' foot, on the dark panel.
+    ui(catalogue, "user_exp bar.png", {252, 10}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
+    ui(catalogue, "user_physical bar.png", {252, 10}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
+    // A hub screen stands it at x 210, its left end on the screen's edge; a screen with a back button at x 320.
+    // The title stands at its left; clouds fill the right.
+    ui(catalogue, "user_scene_display.png", {420, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         canvas.fill(rectangle(box.inset(0, 6)), vertical(box, kLacquer.mid, kLacquer.dark));
         waveScales(canvas, box.inset(0, 8), 14, kGold.light.alpha(0.06));
         for (const double y : {4.0, box.h - 10})
             keyFret(canvas, {0, y, box.w, 6}, kGold.mid);
-        for (int i = 0; i < 3; ++i)
-            cloud(canvas, {420.0 + i * 80, box.h * (i % 2 ? 0.62 : 0.42)}, 70, kLacquer.dark.alpha(0.6),
+        for (int i = 0; i < 2; ++i)
+            cloud(canvas, {330.0 + i * 56, box.h * (i % 2 ? 0.62 : 0.42)}, 56, kLacquer.dark.alpha(0.6),
                   kGold.mid.alpha(0.55));
     });
     for (const char* name : {"biankuang.png", "biankuang1.png"})
