@@ -38,20 +38,27 @@ constexpr engine::Size kFieldBox{200, 80};
 constexpr float kFieldSize = 26;
 constexpr std::size_t kTextLimit = 99;
 
-/// What the server's code for a refused gift code means to the player.
+/// What the server's code for a refused gift code means to the player, in the language bag's words when it has
+/// them.
 std::string refusalText(int resultCode) {
     switch (resultCode) {
     case 100:
-        return "输入的序号不能为空！";
+        return localized("输入的序号不能为空！");
     case 213:
-        return "输入的序号有误！";
+        return localized("输入的序号有误！");
     case 217:
-        return "此组序号已兑换过！";
+        return localized("此组序号已兑换过！");
     case 218:
-        return "您已经兑换过了！";
+        return localized("您已经兑换过了！");
     default:
         return localized("othertip11");
     }
+}
+
+/// The prize message: the bag's wording of the pattern, filled in without trusting its placeholders.
+template <class... Values>
+std::string prizeText(const char* pattern, const Values&... values) {
+    return engine::fillIn(localized(pattern), values...);
 }
 
 bool isCodeCharacter(char letter) {
@@ -176,13 +183,13 @@ void OtherMain::showRedeemed(const ActiveCode& reward) {
     const std::string name = localized(reward.name);
     std::string text;
     if (reward.coin > 0 && reward.gold > 0)
-        text = engine::format("获得%d星%s武将、\n%d元宝、%d金币", stars, name.c_str(), reward.coin, reward.gold);
+        text = prizeText("获得%d星%s武将、\n%d元宝、%d金币", stars, name, reward.coin, reward.gold);
     else if (reward.coin > 0)
-        text = engine::format("获得%d星%s武将、\n%d元宝", stars, name.c_str(), reward.coin);
+        text = prizeText("获得%d星%s武将、\n%d元宝", stars, name, reward.coin);
     else if (reward.gold > 0)
-        text = engine::format("获得%d星%s武将、\n%d金币", stars, name.c_str(), reward.gold);
+        text = prizeText("获得%d星%s武将、\n%d金币", stars, name, reward.gold);
     else
-        text = engine::format("获得%d星%s武将", stars, name.c_str());
+        text = prizeText("获得%d星%s武将", stars, name);
     store.allCardRequest();
     store.getUsrInfo();
     SceneHost::current().updateUsrInf();

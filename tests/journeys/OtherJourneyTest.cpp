@@ -5,6 +5,7 @@
 
 #include "Common/CShowCardInf.h"
 #include "Common/Dialog2.h"
+#include "Common/TextNode.h"
 #include "Common/ZVUtil.h"
 #include "Other/OtherCardLayer.h"
 #include "Other/OtherMain.h"
@@ -60,6 +61,13 @@ void openOtherTab(Journey& journey) {
     ASSERT_EQ(MainScene::Inst()->currentScreen(), &otherTab());
 }
 
+void collectLast(const engine::Node& node, std::string& text) {
+    if (const auto* label = dynamic_cast<const TextNode*>(&node))
+        text = label->string();
+    for (const auto& child : node.children())
+        collectLast(*child, text);
+}
+
 /// The text of the gift code's result.
 std::string redeem(Journey& journey, const std::string& code) {
     if (!choose(journey, localized("othertip8")) || !otherTab().codeBox())
@@ -71,13 +79,9 @@ std::string redeem(Journey& journey, const std::string& code) {
     if (!choose(journey, localized("sureTip")) || !otherTab().resultDialog())
         return {};
     shot(journey, "gift_code_result_" + code);
-    // The result's text, in its dialog: a prize, or a refusal with its full-width mark.
+    // The result's text: the last label of its dialog, under the title.
     std::string text;
-    const Json::Value seen = journey.dump();
-    for (const Json::Value& node : seen["nodes"])
-        if (const std::string shown = node["text"].asString();
-            shown.find("获得") != std::string::npos || shown.find("！") != std::string::npos)
-            text = shown;
+    collectLast(*otherTab().resultDialog(), text);
     choose(journey, localized("sureTip"));
     return text;
 }
@@ -161,11 +165,14 @@ TEST(OtherJourney, AGiftCodeIsRedeemedOnceAndAWrongOneRefused) {
     const std::string prize = redeem(journey, "WELCOME");
     EXPECT_NE(prize.find("30"), std::string::npos) << prize;
     EXPECT_NE(prize.find("5000"), std::string::npos) << prize;
+    EXPECT_EQ(prize.find("获得"), std::string::npos) << "the bag words the prize: " << prize;
     EXPECT_EQ(CGameData::Inst()->getUsrInfo()->coin, before.coin + 30);
     EXPECT_EQ(MainScene::Inst()->currentScreen(), &otherTab());
 
-    EXPECT_EQ(redeem(journey, "WELCOME"), "您已经兑换过了！");
-    EXPECT_EQ(redeem(journey, "NOSUCHCODE"), "输入的序号有误！");
+    // The server's language bag words the refusals.
+    EXPECT_EQ(redeem(journey, "WELCOME"), localized("您已经兑换过了！"));
+    EXPECT_EQ(redeem(journey, "NOSUCHCODE"), localized("输入的序号有误！"));
+    EXPECT_NE(localized("输入的序号有误！"), "输入的序号有误！");
     EXPECT_FALSE(otherTab().giftCodeDialog()) << "the result's OK leaves nothing behind";
 }
 
