@@ -76,8 +76,9 @@ int skillUpChance(const OwnedCard& base, const std::vector<OwnedCard>& materials
         const CardKind& kind = material.kind();
         value += kind.skillType == skill->type ? 2 * kind.skillValue : kind.skillValue;
     }
-    const int needed = Content::get().skillValueNeeded(*skill, base.skillLevel);
-    return needed <= 0 ? kCertain : std::min(kCertain, value * kCertain / needed);
+    // As the material panel shows it: the points over the need counted in hundreds, both whole numbers.
+    const int hundreds = Content::get().skillValueNeeded(*skill, base.skillLevel) / kCertain;
+    return hundreds <= 0 ? kCertain : std::min(kCertain, value / hundreds);
 }
 
 int sellPrice(const OwnedCard& card) {
