@@ -18,11 +18,13 @@ using rows::LabelSpec;
 namespace {
 constexpr const char* kFloorButton = "user_button.png";
 constexpr const char* kFloorStripe = "hra_buttontest.png";
-constexpr LabelSpec kTitle{42, {520, 100}, engine::Align::Centre, {0, 100}, engine::kWhite, rows::kShadow, 2};
-constexpr LabelSpec kEffect{24, {490, 30}, engine::Align::Right, {245, 0}, {0, 255, 0}, rows::kShadow, 2, {1.0F, 0}};
-constexpr LabelSpec kTimeLeft{24, {490, 30}, engine::Align::Right, {135, -10}, engine::kWhite, rows::kShadow,
+// Cells stand 310 apart: every text keeps to its cell's pictures (280 and 300 wide), on one line, and shrinks to fit.
+constexpr LabelSpec kTitle{42, {280, 56}, engine::Align::Centre, {0, 100}, engine::kWhite, rows::kShadow, 2};
+// The event's name ends where the time left ends, inside the stripe.
+constexpr LabelSpec kEffect{24, {270, 30}, engine::Align::Right, {135, 0}, {0, 255, 0}, rows::kShadow, 2, {1.0F, 0}};
+constexpr LabelSpec kTimeLeft{24, {270, 30}, engine::Align::Right, {135, -10}, engine::kWhite, rows::kShadow,
                               2,  {1, 1}};
-constexpr LabelSpec kRoomLine{24, {490, 30}, engine::Align::Right, {120, -20}, engine::kWhite, rows::kShadow, 2};
+constexpr LabelSpec kRoomLine{24, {250, 30}, engine::Align::Right, {120, -20}, engine::kWhite, rows::kShadow, 2};
 
 constexpr int kBadgeZ = 10;
 constexpr Vec2 kBadgeAnchor{-0.4F, 1};

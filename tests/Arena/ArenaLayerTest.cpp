@@ -7,11 +7,14 @@
 #include "Battle/FightMngr.h"
 #include "Common/CListLayer.h"
 #include "Common/CListLayerTWO.h"
+#include "Common/CMenuBtn.h"
 #include "Common/CommDlg.h"
 #include "Common/Dialog2.h"
 #include "Common/Layout.h"
 #include "Common/TextNode.h"
 #include "Common/TitleBar.h"
+
+#include "engine/Label.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -313,3 +316,32 @@ TEST(ArenaLayer, ACancelledHelperRequestLeadsBackToTheRoomsWithThePanels) {
 }
 
 } // namespace
+
+TEST(ArenaLayer, EveryTextOfAFloorOrRoomCellKeepsToItsColumn) {
+    Kit kit;
+    CSpecialDgInfo special;
+    special.name = "A floor with a name far longer than its cell";
+    special.effectName = "Double drops for the whole of the week";
+    special.left = 3 * 86400;
+    CNmlDgInfo normal;
+    normal.effectName = special.effectName;
+    normal.left = 5 * 3600;
+    const CDgRoomInfo room{.name = "A room with a name far longer than its cell", .stamina = 99, .steps = 12};
+    // Cells of the grid stand 310 apart.
+    constexpr float kHalfPitch = 155;
+    const engine::Ref<CMenuBtn> cells[] = {engine::make<CMenuBtn>(special), engine::make<CMenuBtn>(normal, 12),
+                                           engine::make<CMenuBtn>(room, 0, 0), engine::make<CMenuBtn>(room, 12, 4)};
+    for (const auto& cell : cells) {
+        for (const auto& child : cell->children()) {
+            const auto* text = dynamic_cast<const TextNode*>(child.get());
+            if (!text)
+                continue;
+            // The label's box, which its text shrinks to fit, in the cell's space.
+            const engine::Label& label = *text->textLabel();
+            const float left = cell->toNodeSpace(label.toSurfaceSpace({0, 0})).x;
+            const float right = cell->toNodeSpace(label.toSurfaceSpace({label.contentSize().width, 0})).x;
+            EXPECT_GE(left, -kHalfPitch) << text->string();
+            EXPECT_LE(right, kHalfPitch) << text->string();
+        }
+    }
+}
