@@ -187,5 +187,8 @@ void FightMngr::fightEnd() {
         m_pBackground->removeFromParent();
     m_pBackground = nullptr;
     removeGabage();
+    // A prompt still up takes its touch hint along, or the next battle's board would keep waiting for it to go.
+    if (m_context.isTouchTipShown())
+        m_context.removeTouchTip();
     m_owner(m_result);
 }

@@ -103,3 +103,21 @@ TEST(Pause, OpensOnlyWhileTheBoardWaitsAndGivingUpLosesOnConfirm) {
     EXPECT_FALSE(battle.result->m_bWin);
     EXPECT_EQ(battle.fight().pauseMenu(), nullptr);
 }
+
+TEST(Pause, GivingUpUnderATutorialPromptTakesItsTouchHintAlong) {
+    BattleFixture battle;
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.context.touchTip = true;
+    battle.fight().menuCallback();
+    battle.fight().fmCallback({.action = FightPauseMenuRet::kGiveUp});
+    battle.fight().tipsDialog().menuCallback();
+    EXPECT_FALSE(battle.context.touchTip);
+
+    // The next battle's board takes a pick again.
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    const std::vector<Cell> drag = findMatchingDrag(battle.player().board().stones()).value();
+    battle.drag(drag);
+    EXPECT_NE(CGameState::Instance()->getState(), enGameState_WaitTouch);
+}
