@@ -6,6 +6,8 @@
 
 #include "engine/Sprite.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -119,6 +121,38 @@ TEST(CashInLayer, ALevelGainedWithoutAFirstClearKeepsItsPageForOneTouchThenShows
                 ElementsAre(engine::Vec2(85, 230), engine::Vec2(270, 230), engine::Vec2(455, 230)));
     spoils.touch();
     EXPECT_EQ(spoils.closed, 1);
+}
+
+TEST(CashInLayer, TheLevelPageListsWhatTheLevelRaisedLineUnderLine) {
+    Spoils spoils;
+    spoils.on("Battle.reward", R"({"rc":0,"lv_up_coin":3,"get_cards":[]})");
+    CGameData::Inst()->dgEndRequest("normal", "1", "1");
+    --spoils.before.lv;
+    spoils.before.cost -= 2;
+    spoils.before.max_stamina -= 1;
+    spoils.show(10, 10);
+    ASSERT_EQ(spoils.screen->page(), CashInLayer::Page_LevelUp);
+    std::vector<std::pair<std::string, engine::Vec2>> lines;
+    for (const auto& child : spoils.screen->pageLayer()->children())
+        if (const auto* line = dynamic_cast<const TextNode*>(child.get()))
+            lines.emplace_back(line->string(), line->position());
+    // Each line stands under the one before it, by the height of that line.
+    EXPECT_THAT(lines, ElementsAre(testing::Pair("cashInLayerTip240", engine::Vec2(100, 250)),
+                                   testing::Pair("cashInLayerTip4", engine::Vec2(100, 195)),
+                                   testing::Pair("cashInLayerTip530", engine::Vec2(100, 147)),
+                                   testing::Pair("cashInLayerTip6", engine::Vec2(100, 67)),
+                                   testing::Pair("3arenaTip5", engine::Vec2(410, 67))));
+
+    // Without a raise of cost or stamina the first line is the level's.
+    spoils.before = CGameData::Inst()->getUsrInfo().value();
+    --spoils.before.lv;
+    spoils.show(10, 10);
+    const auto& first = spoils.screen->pageLayer()->children();
+    const auto firstLine = std::find_if(first.begin(), first.end(), [](const auto& child) {
+        return dynamic_cast<const TextNode*>(child.get()) != nullptr;
+    });
+    ASSERT_NE(firstLine, first.end());
+    EXPECT_EQ((*firstLine)->position(), engine::Vec2(100, 250));
 }
 
 TEST(CashInLayer, SevenCardsStandInRowsOfFive) {
