@@ -33,7 +33,7 @@
 using engine::Vec2;
 
 namespace {
-// The title bar spans the width, so the back buttons and the count plate stand in front of it.
+// The back buttons and the count plate overlap the title bar's ends and stand in front of it.
 constexpr int kTitleZ = 20;
 constexpr int kPlateZ = 40;
 constexpr int kHubListZ = -1;
@@ -47,11 +47,10 @@ constexpr int kChartMenuZ = 35;
 
 constexpr Vec2 kTitleBuiltAt{210, 766};
 constexpr Vec2 kTitleFrom{-210, 766};
-/// Centred like every other title, so that the title bar does not cut the hub's title off at the left edge.
-constexpr Vec2 kHubTitleAt{320, 766};
+/// The hub has no back button: its title bar begins at the screen's left edge.
+constexpr Vec2 kHubTitleAt{210, 766};
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackAt{12, 730};
-constexpr float kTitleBesideBack = 135;
 constexpr Vec2 kListFrom{640, 0};
 constexpr Vec2 kPlateAway{1000, 766};
 constexpr Vec2 kPlateLabelAt{53, 40};
@@ -164,9 +163,6 @@ void FriendMain::slideTitle(const std::string& text, Vec2 at) {
 }
 
 void FriendMain::slideBack(engine::MenuItem& back) {
-    // The title moves clear of the back button.
-    if (TextNode* label = m_pTitle->titleLabel())
-        label->setPosition({kTitleBesideBack, label->position().y});
     back.setPosition(kBackFrom);
     slideIn(back, kBackAt);
 }

@@ -12,7 +12,6 @@
 #include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/SceneHost.h"
-#include "Common/TextNode.h"
 #include "Common/TitleBar.h"
 #include "Common/ZVUtil.h"
 
@@ -30,8 +29,8 @@ constexpr int kCardDetailZ = 100;
 constexpr int kNoticeZ = 2000;
 /// After the lists and the menus, so that a touch nothing else takes only closes the keyboard.
 constexpr int kTouchPriorityTab = 1;
-// The title picture spans the whole width, so the menu title stands where the other titles do.
-constexpr Vec2 kTitleAt{320, 766};
+/// The menu's title bar begins at the screen's left edge.
+constexpr Vec2 kTitleAt{210, 766};
 constexpr float kTitleY = 766;
 constexpr float kTitleFromX = -210;
 constexpr Vec2 kBackFrom{-529, 731};
@@ -104,11 +103,9 @@ void OtherMain::setTitle(const std::string& key) {
     m_pTitle->setTitleString(localized(key));
 }
 
-void OtherMain::slideTitle(float textX) {
-    if (TextNode* label = m_pTitle->titleLabel(); label && textX > 0)
-        label->setPosition({textX, label->position().y});
+void OtherMain::slideTitle(float x) {
     m_pTitle->setPosition({kTitleFromX, kTitleY});
-    slideIn(*m_pTitle, {kTitleAt.x, kTitleY});
+    slideIn(*m_pTitle, {x, kTitleY});
 }
 
 void OtherMain::slideBack() {
@@ -134,7 +131,7 @@ void OtherMain::enter() {
     setTitle("title_gonglve");
     m_pList->setPosition(kListFrom);
     slideIn(*m_pList, {0, 0});
-    slideTitle();
+    slideTitle(kTitleAt.x);
     SceneHost::current().showBottomPromptInfo(localized("naviText_other"));
 }
 

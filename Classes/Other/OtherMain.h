@@ -42,8 +42,9 @@ public:
     static constexpr int kSubGuide = 3;
     /// The request kind of the collection.
     static constexpr int kCollectionRequest = 5;
-    /// Where the title text begins on its bar while the back button is shown: right of the button.
-    static constexpr float kTitleBesideBackX = 135;
+    /// Where the title bar stands while the back button is shown: right of the button. The menu's stands at the
+    /// screen's left edge.
+    static constexpr float kTitleBesideBackX = 320;
     static constexpr int kBackTag = 1;
     /// Characters of a gift code.
     static constexpr int kGiftCodeLimit = 12;
@@ -104,8 +105,7 @@ private:
     void build();
     void buildButtons();
     void setTitle(const std::string& key);
-    /// Slides the title bar in; `textX` moves its text along the bar, 0 leaves it where the bar puts it.
-    void slideTitle(float textX = 0);
+    void slideTitle(float x);
     void slideBack();
     void removeAlbum();
     void removeGiftCodeWidgets();

@@ -23,7 +23,6 @@ constexpr Vec2 kTitleFrom{-210, 766};
 constexpr Vec2 kTitleAt{320, 766};
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackAt{12, 730};
-constexpr float kTitleBesideBack = 135;
 constexpr Vec2 kBackCaptionAt{55, 42};
 constexpr CaptionStyle kBackCaption{{80, 60}, engine::Align::Centre, 30};
 constexpr float kFontSize = 30;
@@ -67,9 +66,6 @@ void PVPMngr::show() {
     m_reward = store.GetPvpReward();
 
     m_pTitle->setTitleString(localized("cashInLayerTip9"));
-    // Clear of the back button.
-    if (TextNode* label = m_pTitle->titleLabel())
-        label->setPosition({kTitleBesideBack, label->position().y});
     m_pTitle->setPosition(kTitleFrom);
     slideIn(*m_pTitle, kTitleAt);
     for (std::size_t i = 0; i < kValueCount; ++i) {

@@ -28,7 +28,6 @@ constexpr Vec2 kTitleFrom{-210, 766};
 constexpr Vec2 kTitleAt{320, 766};
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackAt{12, 730};
-constexpr float kTitleBesideBack = 135;
 constexpr Vec2 kListFrom{700, 0};
 constexpr Vec2 kInfoBarFrom{0, 140};
 constexpr Vec2 kInfoBarAt{0, 139};
@@ -76,12 +75,6 @@ std::string withColon(const char* key) {
     return localized(localized(key) + ":");
 }
 
-/// The title moves clear of the back button, which every view shows.
-void clearOfBack(TitleBar& title) {
-    if (TextNode* label = title.titleLabel())
-        label->setPosition({kTitleBesideBack, label->position().y});
-}
-
 void slideFrom(engine::Node& node, Vec2 from, Vec2 to) {
     node.setPosition(from);
     slideIn(node, to);
@@ -114,7 +107,6 @@ void CPVPArenaLayer::showOpponents(const std::function<bool()>& send, bool fresh
 
     m_iViewState = enPvpLobbyView_Opponents;
     m_pTitle->setTitleString(localized("Pvpbattle"));
-    clearOfBack(*m_pTitle);
     m_pList->clearAll();
     showCountdown(opponents);
     updatepvpinfo(kOwnRankMode);
@@ -161,7 +153,6 @@ void CPVPArenaLayer::slideBackIn(const char* titleKey) {
     m_pBackBtn->setTag(kBackToOpponentsTag);
     slideFrom(*m_pBackBtn, kBackFrom, kBackAt);
     m_pTitle->setTitleString(localized(titleKey));
-    clearOfBack(*m_pTitle);
     slideFrom(*m_pTitle, kTitleFrom, kTitleAt);
     m_pList->clearAll();
 }

@@ -12,7 +12,6 @@
 #include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/SceneHost.h"
-#include "Common/TextNode.h"
 #include "Common/TitleBar.h"
 #include "Common/ZVUtil.h"
 
@@ -28,8 +27,8 @@ constexpr int kTitleZ = 100;
 constexpr int kListZ = -1;
 // Over the title picture, which reaches under the button.
 constexpr int kBackMenuZ = 101;
-// The title picture spans the whole width, so the menu title stands where the other titles do.
-constexpr Vec2 kTitleAt{320, 766};
+/// The menu's title bar begins at the screen's left edge.
+constexpr Vec2 kTitleAt{210, 766};
 constexpr float kTitleY = 766;
 constexpr float kTitleFromX = -210;
 constexpr float kBackX = 12;
@@ -113,11 +112,9 @@ void ShopMain::setTitle(const std::string& key) {
     m_pTitleBar->setTitleString(localized(key));
 }
 
-void ShopMain::slideTitle(float textX) {
-    if (TextNode* label = m_pTitleBar->titleLabel(); label && textX > 0)
-        label->setPosition({textX, label->position().y});
+void ShopMain::slideTitle(float x) {
     m_pTitleBar->setPosition({kTitleFromX, kTitleY});
-    slideIn(*m_pTitleBar, {kTitleAt.x, kTitleY});
+    slideIn(*m_pTitleBar, {x, kTitleY});
 }
 
 void ShopMain::slideBack(float y) {
@@ -132,7 +129,7 @@ void ShopMain::showHint(const char* pattern, int choices) {
 
 void ShopMain::enterShop() {
     setTitle("title_shangdian");
-    slideTitle();
+    slideTitle(kTitleAt.x);
     // The reply decides which activity rows there are; whether it arrived is not asked.
     CGameData::Inst()->getUserActivity();
     resetShop();

@@ -38,8 +38,9 @@ public:
     static constexpr int kFriendRowTag = 4;
     static constexpr int kSpendRowTag = 900;
     static constexpr int kGiftPackRowTag = 1000;
-    /// Where the title text begins on its bar while the back button is shown: right of the button.
-    static constexpr float kTitleBesideBackX = 135;
+    /// Where the title bar stands while the back button is shown: right of the button. The menu's stands at the
+    /// screen's left edge.
+    static constexpr float kTitleBesideBackX = 320;
     static constexpr int kBackTag = 4;
     static constexpr int kPromptTag = 2323;
     /// Seconds between two looks at the platform's payment event.
@@ -110,8 +111,7 @@ private:
     void build();
     void buildBackItem();
     void setTitle(const std::string& key);
-    /// Slides the title bar in; `textX` moves its text along the bar, 0 leaves it where the bar puts it.
-    void slideTitle(float textX = 0);
+    void slideTitle(float x);
     void slideBack(float y);
     void showHint(const char* pattern, int choices);
     void infoDialog(void (ShopMain::*selector)(const Dialog1Ret&), const std::string& text);
