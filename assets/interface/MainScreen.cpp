@@ -64,16 +64,16 @@ void addMainScreen(Catalogue& catalogue) {
     // Ten points high: the numbers stand 10 points above the bars' foot, on the dark panel.
     ui(catalogue, "user_exp bar.png", {252, 10}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kGold); });
     ui(catalogue, "user_physical bar.png", {252, 10}, [](Canvas& canvas) { gaugeBar(canvas, canvas.box(), kJade); });
-    // A hub screen stands it at x 210, its left end on the screen's edge; a screen with a back button at x 320.
+    // A hub screen stands it at x 210; a screen with a back button at x 320, clear of the button (12 to 119).
     // The title stands at its left; clouds fill the right.
-    ui(catalogue, "user_scene_display.png", {420, 84}, [](Canvas& canvas) {
+    ui(catalogue, "user_scene_display.png", {400, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         canvas.fill(rectangle(box.inset(0, 6)), vertical(box, kLacquer.mid, kLacquer.dark));
         waveScales(canvas, box.inset(0, 8), 14, kGold.light.alpha(0.06));
         for (const double y : {4.0, box.h - 10})
             keyFret(canvas, {0, y, box.w, 6}, kGold.mid);
         for (int i = 0; i < 2; ++i)
-            cloud(canvas, {330.0 + i * 56, box.h * (i % 2 ? 0.62 : 0.42)}, 56, kLacquer.dark.alpha(0.6),
+            cloud(canvas, {316.0 + i * 52, box.h * (i % 2 ? 0.62 : 0.42)}, 56, kLacquer.dark.alpha(0.6),
                   kGold.mid.alpha(0.55));
     });
     for (const char* name : {"biankuang.png", "biankuang1.png"})
