@@ -27,19 +27,19 @@
 using engine::Vec2;
 
 namespace {
-// The title picture spans the design's width, so every title stands in its middle.
-constexpr Vec2 kTitleAt{320, 766};
+// The hub's title picture stands with its left end on the screen's edge; a sub-screen's moves right of the back
+// button.
+constexpr Vec2 kTitleAt{210, 766};
 constexpr int kTitleZ = 100;
 constexpr Vec2 kHubTitleFrom{-210, 766};
 constexpr Vec2 kHubTitleTo = kTitleAt;
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackTo{12, 732};
 constexpr int kBackZ = 102;
-constexpr float kTitleBesideBack = 135;
 // Above the title picture, which spans the whole width.
 constexpr int kOrderZ = 101;
-// Between the title and the order button.
-constexpr Vec2 kCaptionAt{440, 45};
+// On the title picture, between the title and the order button.
+constexpr Vec2 kCaptionAt{315, 45};
 constexpr CaptionStyle kBackStyle{{80, 60}, engine::Align::Centre, 30};
 constexpr Vec2 kBackCaptionAt{55, 42};
 constexpr CaptionStyle kOrderStyle{{80, 100}, engine::Align::Centre, 26};
@@ -133,9 +133,6 @@ void CGeneralLayer::backIn() {
     // The tutorial leads the player on; back answers nothing there, so it stays away.
     if (!CGameData::Inst()->chkLogin())
         return;
-    // The title moves clear of the back button.
-    if (TextNode* label = m_title->titleLabel())
-        label->setPosition({kTitleBesideBack, label->position().y});
     m_backItem->setPosition(kBackFrom);
     slideIn(*m_backItem, kBackTo);
 }

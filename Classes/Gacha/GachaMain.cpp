@@ -29,10 +29,10 @@ namespace act = engine::act;
 
 namespace {
 constexpr Vec2 kTitleFrom{-210, 766};
-// The title picture spans the design's width, so every title stands in its middle.
-constexpr Vec2 kMainTitleAt{320, 766};
-constexpr float kTitleTextX = 45;
-constexpr float kTitleBesideBack = 135;
+// The main view's title picture stands with its left end on the screen's edge; the other views' move right of the
+// back button.
+constexpr Vec2 kMainTitleAt{210, 766};
+constexpr Vec2 kTitleBesideBackAt{320, 766};
 constexpr int kTitleZ = 100;
 constexpr const char* kMainTitle = "title_qiujiang";
 
@@ -168,7 +168,7 @@ void GachaMain::exit() {
 
 void GachaMain::enterGacha() {
     showTips();
-    titleIn(localized(kMainTitle));
+    titleIn(localized(kMainTitle), kMainTitleAt);
     m_buttons->setPosition(kButtonsFrom);
     slideIn(*m_buttons, {0, 0});
     const int hint = static_cast<int>(engine::randomUnit() * kHintCount) + 1;
@@ -211,20 +211,19 @@ void GachaMain::hideGachaInfo() {
         m_cardInf->hide();
 }
 
-void GachaMain::titleIn(const std::string& text) {
+void GachaMain::titleIn(const std::string& text, Vec2 to) {
     m_title->setTitleString(text);
-    if (TextNode* label = m_title->titleLabel())
-        label->setPosition({kTitleTextX, label->position().y});
     m_title->setPosition(kTitleFrom);
-    slideIn(*m_title, kMainTitleAt);
+    slideIn(*m_title, to);
+}
+
+void GachaMain::titleIn(const std::string& text) {
+    titleIn(text, kTitleBesideBackAt);
 }
 
 void GachaMain::backIn() {
     constexpr Vec2 kBackFrom{-529, 731};
     constexpr Vec2 kBackTo{12, 732};
-    // The title moves clear of the back button.
-    if (TextNode* label = m_title->titleLabel())
-        label->setPosition({kTitleBesideBack, label->position().y});
     m_backItem->setPosition(kBackFrom);
     slideIn(*m_backItem, kBackTo);
 }

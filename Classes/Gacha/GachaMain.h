@@ -99,8 +99,9 @@ private:
                                          std::function<void()> pressed, engine::Vec2 at);
     void BtnAdd(const std::string& picture, int tag, int kind, const char* key);
     void showOptions(const char* titleKey);
-    /// Every title slides in to the same place.
+    /// Slides the title in beside the back button, or to `to`.
     void titleIn(const std::string& text);
+    void titleIn(const std::string& text, engine::Vec2 to);
     void backIn();
     void confirmIn(const char* titleKey);
     void openConfirmation(std::function<void(const DialogForGachaRet&)> answer, int amount, int kind);
