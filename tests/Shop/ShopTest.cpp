@@ -5,6 +5,7 @@
 #include "Common/CListLayer.h"
 #include "Common/CommDlg.h"
 #include "Common/Dialog2.h"
+#include "Common/TitleBar.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,6 +38,15 @@ TEST(Shop, TheMenuOffersTheActivityRowsThatTheServerNames) {
     // A row tapped in this fill leads to its own entry, whatever the earlier fill held there.
     kit.shop->cbListMyMenu({.row = 1, .tag = 2});
     EXPECT_TRUE(kit.shop->confirmDialog());
+}
+
+TEST(Shop, TheMenuTitleStandsAtTheLeftEdgeAndTheCoinListsRightOfItsBackButton) {
+    ShopKit kit;
+    kit.frames(1);
+    EXPECT_EQ(kit.shop->titleBar().position(), (engine::Vec2{210, 766}));
+    kit.shop->beginCoinShop();
+    kit.frames(1);
+    EXPECT_EQ(kit.shop->titleBar().position(), (engine::Vec2{320, 766}));
 }
 
 struct Purchase {
