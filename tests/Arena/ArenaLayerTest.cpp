@@ -15,6 +15,7 @@
 #include "Common/TitleBar.h"
 
 #include "engine/Label.h"
+#include "engine/Settings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -192,6 +193,23 @@ TEST(ArenaLayer, ALostBattleSendsNothingAndReturnsToTheFloors) {
     EXPECT_EQ(tab.arena->fight().position(), kParkedPos);
     EXPECT_TRUE(tab.sceneHost.bottomShown);
     EXPECT_TRUE(tab.sceneHost.userShown);
+}
+
+TEST(ArenaLayer, TheRunIsStoredBeforeItsEntryIsAskedFor) {
+    ArenaTab tab;
+    engine::Settings& stored = engine::settings();
+    stored.setBool("isInter", false);
+    tab.on("Battle.getMonster", R"({"rc":100,"msg":"busy"})");
+    tab.openNormalRoom(1);
+    tab.fightWith(0);
+    ASSERT_EQ(tab.asked("Battle.getMonster"), 1);
+    ASSERT_FALSE(CGameData::Inst()->isFighting());
+    // What the entry was to be is held, whatever the server answered.
+    EXPECT_TRUE(stored.getBool("isInter"));
+    EXPECT_EQ(stored.getString("m_szDgType"), "normal");
+    EXPECT_EQ(stored.getString("floorid"), "3");
+    EXPECT_EQ(stored.getString("roomid"), "3");
+    EXPECT_EQ(stored.getInt("GBimage"), 3);
 }
 
 TEST(ArenaLayer, AFailedEndOfARunIsSentAgainAsItWas) {
