@@ -106,13 +106,14 @@ void addWordedButtons(Catalogue& catalogue) {
     ui(catalogue, "button_unreward.png", {130, 64}, stampButton("Not Yet"));
     ui(catalogue, "chartgold.png", {150, 70}, pushButton(kAmber, "Wealth"));
     ui(catalogue, "chartlevel.png", {150, 70}, pushButton(kIndigo, "Levels"));
-    // The game blinks a badge over the right end, so the word keeps to the left.
-    ui(catalogue, "user_activity.png", {220, 84}, [](Canvas& canvas) {
+    // The floor switches end at the screen's right edge beside a room grid's title (from x 493 at scale 0.9 and
+    // from x 490). The game blinks a badge past the right end, so the word keeps to the left.
+    ui(catalogue, "user_activity.png", {160, 84}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         button(canvas, box, kPlum);
-        lettering(canvas, "Events", {20, box.h * 0.22, 124, box.h * 0.56}, box.h * 0.42);
+        lettering(canvas, "Events", {14, box.h * 0.22, 132, box.h * 0.56}, box.h * 0.42);
     });
-    ui(catalogue, "user_normal.png", {220, 84}, pushButton(kLacquer, "Campaign"));
+    ui(catalogue, "user_normal.png", {150, 84}, pushButton(kLacquer, "Campaign"));
     // Its lower left corner stands 30 below the top of the screen.
     ui(catalogue, "menu.png", {92, 30}, pushButton(kEbony, "Menu"));
     ui(catalogue, "shareWeibo.png", {200, 72}, pushButton(kIndigo, "Share"));
