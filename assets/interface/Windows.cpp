@@ -98,10 +98,11 @@ void addRows(Catalogue& catalogue) {
     ui(catalogue, "fr_substrate.png", {600, 200}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_substrate1.png", {640, 66}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_id field.png", {360, 56}, [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 10); });
-    // The news strip covers the title bar's row, 760 to 810, while a line scrolls through it.
-    ui(catalogue, "m_Scrollbutton.png", {640, 50}, [](Canvas& canvas) {
+    // The news strip lies over the title bars' upper half, 760 to 796, while a line scrolls along its middle:
+    // dark enough for the yellow line, clear enough to leave the title and the back button in sight.
+    ui(catalogue, "m_Scrollbutton.png", {640, 36}, [](Canvas& canvas) {
         const Rect box = canvas.box();
-        canvas.fill(rectangle(box), vertical(box, kEbony.mid.alpha(0.96), kInk.alpha(0.96)));
+        canvas.fill(rectangle(box), vertical(box, kEbony.mid.alpha(0.6), kInk.alpha(0.6)));
         for (const double y : {1.0, box.h - 2.5})
             canvas.fill(rectangle({0, y, box.w, 1.5}), kBronze.mid);
     });
