@@ -204,6 +204,7 @@ TEST(DungeonJourney, VeteranShortOfStaminaRefillsItForCoinsAndGoesOnToTheHelpers
     ASSERT_TRUE(arena.staminaDialog());
     EXPECT_FALSE(MainScene::Inst()->getBottomPanelIsEnableOrNot());
     EXPECT_TRUE(journey.shows(localized("arenaTip1")));
+    run.shot("stamina");
     ASSERT_TRUE(journey.tap(localized("sureTip")));
     journey.wait(2);
     EXPECT_FALSE(arena.staminaDialog());
