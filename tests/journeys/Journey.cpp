@@ -16,12 +16,16 @@ Journey::Journey(const std::string& account, engine::Size size) : Journey(accoun
 
 Journey::Journey(const std::string& account, const std::string& dataDir) : Journey(account, {640, 960}, dataDir) {}
 
-Journey::Journey(const std::string& account, engine::Size size, const std::string& dataDir) : m_size(size) {
+Journey::Journey(const std::string& account, const std::string& dataDir, std::int64_t clock)
+    : Journey(account, {640, 960}, dataDir, clock) {}
+
+Journey::Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock)
+    : m_size(size) {
     hosts::HostOptions options;
     options.dataDir = dataDir.empty() ? m_data.path() : dataDir;
     options.account = account;
     options.size = size;
-    options.clock = kStart;
+    options.clock = clock;
     std::string error;
     m_driver = hosts::Driver::open({options, SG_ASSET_DIR}, error);
     if (!m_driver)

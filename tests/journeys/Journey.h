@@ -19,10 +19,14 @@ public:
     explicit Journey(const std::string& account, engine::Size size = {640, 960});
     /// A run on a data folder of the test's own, as a later launch of the game finds it.
     Journey(const std::string& account, const std::string& dataDir);
+    /// A later launch that finds the clock where an earlier one left it.
+    Journey(const std::string& account, const std::string& dataDir, std::int64_t clock);
 
     hosts::Driver& drive() { return *m_driver; }
     Json::Value dump() { return m_driver->dump(); }
     void wait(double seconds) { m_driver->wait(seconds); }
+    /// The wall time of the run's clock.
+    std::int64_t now() { return m_driver->clock().wallTime(); }
 
     /// The centre of the first visible node that shows the text or the picture.
     std::optional<engine::Vec2> find(const std::string& textOrImage);
@@ -45,7 +49,7 @@ public:
     void reachMainScreen();
 
 private:
-    Journey(const std::string& account, engine::Size size, const std::string& dataDir);
+    Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock = kStart);
 
     engine::Size m_size;
     TempFolder m_data;
