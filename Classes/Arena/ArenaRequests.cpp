@@ -13,11 +13,15 @@ constexpr int kTutorialFloorStep = 2;
 
 void CArenaLayer::startRequest(int type) {
     m_curReqType = type;
-    m_poller.run({
+    RequestPoller::Request request{
         .send = [this, type] { return send(type); },
         .onSuccess = [this, type] { onSuccess(type); },
         .onCancel = [this, type] { onCancel(type); },
-    });
+    };
+    // A second try at an entry stores the run again before it asks.
+    if (type == enArenaReqType_Enter)
+        request.onRetry = [this] { reqEnterArena(); };
+    m_poller.run(std::move(request));
 }
 
 bool CArenaLayer::send(int type) {

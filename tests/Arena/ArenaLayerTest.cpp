@@ -210,6 +210,14 @@ TEST(ArenaLayer, TheRunIsStoredBeforeItsEntryIsAskedFor) {
     EXPECT_EQ(stored.getString("floorid"), "3");
     EXPECT_EQ(stored.getString("roomid"), "3");
     EXPECT_EQ(stored.getInt("GBimage"), 3);
+
+    // A second try stores it again before it asks again.
+    stored.setBool("isInter", false);
+    tab.on("Battle.getMonster", R"({"rc":0,"steps_info":[{"monsters":[{"mid":"m1","init_attack_turn":3}]}]})");
+    tab.answerDialog(true);
+    EXPECT_EQ(tab.asked("Battle.getMonster"), 2);
+    EXPECT_TRUE(stored.getBool("isInter"));
+    EXPECT_TRUE(CGameData::Inst()->isFighting());
 }
 
 TEST(ArenaLayer, AFailedEndOfARunIsSentAgainAsItWas) {
