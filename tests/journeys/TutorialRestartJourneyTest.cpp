@@ -38,6 +38,7 @@ constexpr double kNewLogin = 6;
 constexpr int kFirstBattleWon = 2;
 constexpr int kSecondFloorChosen = 3;
 constexpr int kFinished = 7;
+constexpr std::size_t kLastMemberSlot = 4;
 
 CGeneralLayer& generals() {
     return *static_cast<CGeneralLayer*>(MainScene::Inst()->screen(enBottomTab_General));
@@ -235,7 +236,10 @@ TEST_P(TutorialRestartJourney, FinishesFromTheStepTheServerHolds) {
         ASSERT_FALSE(testing::Test::HasFailure());
         if (restart.step < kFinished)
             closeTheTutorial(journey);
-        EXPECT_FALSE(CGameData::Inst()->isNewbie());
+        CGameData& store = *CGameData::Inst();
+        EXPECT_FALSE(store.isNewbie());
+        EXPECT_EQ(store.getNewbieStep(), kFinished);
+        EXPECT_FALSE(store.getTeamInfo()[kLastMemberSlot].ucid.empty()) << "the drawn card stays in the team";
         EXPECT_EQ(MainScene::Inst()->currentScreen(), MainScene::Inst()->screen(enBottomTab_Arena));
         EXPECT_TRUE(journey.shows("Floor 1")) << "the dungeon list";
         DungeonRun(journey).shot("restart-" + std::string(restart.name));
