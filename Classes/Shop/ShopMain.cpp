@@ -96,6 +96,10 @@ void ShopMain::enter() {
 }
 
 void ShopMain::exit() {
+    // Leaving the tab, as a new day's login does, takes its open questions with it: left behind, they would hold
+    // every touch under the next screen.
+    closeConfirm();
+    removeChildByTag(kPromptTag);
     innerExit();
 }
 

@@ -155,6 +155,20 @@ TEST(Shop, TooFewCoinsLeadToTheCoinPacksAndFullStaminaBackToTheMenu) {
     EXPECT_TRUE(shop.confirmDialog()) << "coins equal to the price are enough";
 }
 
+TEST(Shop, LeavingTheTabClosesItsQuestions) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    shop.beginBoxEnlarge();
+    ASSERT_TRUE(shop.confirmDialog());
+    shop.exit();
+    EXPECT_FALSE(shop.confirmDialog());
+    kit.setPlayer(10, 30, 30);
+    shop.beginStaminaRecover();
+    ASSERT_TRUE(prompt(shop));
+    shop.exit();
+    EXPECT_FALSE(prompt(shop));
+}
+
 TEST(Shop, AFreePurchaseWorksWithoutCoins) {
     ShopKit kit;
     ShopMain& shop = *kit.shop;
