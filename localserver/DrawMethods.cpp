@@ -5,6 +5,7 @@
 #include "localserver/Content.h"
 #include "localserver/Db.h"
 #include "localserver/Methods.h"
+#include "localserver/Rewards.h"
 
 #include <array>
 
@@ -42,10 +43,25 @@ Json::Value giveDrawn(Call& call, int cid) {
     return card.drawn(first);
 }
 
+std::int64_t freeRoom(Call& call) {
+    return call.me().box - cards::count(call.db, call.me().uid);
+}
+
 void checkRoom(Call& call) {
-    if (cards::count(call.db, call.me().uid) >= call.me().box) {
+    if (freeRoom(call) <= 0) {
         refuse(kRcFull, "Your card box is full.");
     }
+}
+
+// The first coin single draw of a local day brings a second card, when the box has room for both; the claim
+// is rolled back with the draw if the draw is refused.
+bool pairDue(Call& call) {
+    const std::string what = "pair draw " + std::to_string(account::dayNumber(call.now));
+    if (freeRoom(call) < 2 || rewards::claimed(call, what)) {
+        return false;
+    }
+    rewards::claimOnce(call, what, kRcClaimed);
+    return true;
 }
 
 void drawCard(Call& call) {
@@ -62,12 +78,14 @@ void drawCard(Call& call) {
         account::spendCoins(call.me(), static_cast<std::int64_t>(common.drawCoins) * times);
     }
     const Draw pool = friendDraw ? Draw::FriendCards : Draw::CoinCards;
-    if (times == 1) {
+    // One card comes as an object, more as a list.
+    const int count = times == 1 && !friendDraw && pairDue(call) ? 2 : times;
+    if (count == 1) {
         call.reply["new_card"] = giveDrawn(call, drawFrom(call, pool));
         return;
     }
     Json::Value& list = call.reply["new_card"] = Json::Value(Json::arrayValue);
-    for (int draw = 0; draw < times; ++draw) {
+    for (int draw = 0; draw < count; ++draw) {
         list.append(giveDrawn(call, drawFrom(call, pool)));
     }
 }

@@ -18,10 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+
 namespace {
 
 constexpr double kSettle = 1;
 constexpr engine::Vec2 kAnywhere{320, 480};
+constexpr int kTwoDrawLineCoins = 30; // the two-card result counts further draws at this fixed price
 
 GachaMain& drawTab() {
     return *static_cast<GachaMain*>(MainScene::Inst()->screen(enBottomTab_Gacha));
@@ -32,13 +36,17 @@ struct Books {
     int points = 0;
     int coins = 0;
     std::size_t cards = 0;
+    std::set<std::string> ucids;
 
     static Books read() {
         CGameData& store = *CGameData::Inst();
         EXPECT_TRUE(store.reqlistRequest());
         EXPECT_TRUE(store.allCardRequest());
         const CUserInfo player = store.getUsrInfo().value();
-        return {player.gacha_pt, player.coin, store.getUserCards(true).size()};
+        Books books{player.gacha_pt, player.coin, store.getUserCards(true).size(), {}};
+        for (const CUserCardInfo& card : store.getUserCards(false))
+            books.ucids.insert(card.ucid);
+        return books;
     }
 };
 
@@ -134,6 +142,7 @@ TEST_F(DrawJourney, TheFreeDrawComesFirstThenCoinDrawsOfOneAndTenCostWhatTheyPro
     journey.drive().tap(kAnywhere);
     journey.wait(kSettle);
 
+    // The day's first coin single draw brings two cards.
     before = after;
     open(false, localized("prayfor1"));
     EXPECT_FALSE(drawTab().freeDrawDue());
@@ -142,8 +151,10 @@ TEST_F(DrawJourney, TheFreeDrawComesFirstThenCoinDrawsOfOneAndTenCostWhatTheyPro
     drawAndReveal(false);
     after = Books::read();
     EXPECT_EQ(after.coins, before.coins - price);
-    EXPECT_EQ(after.cards, before.cards + 1);
-    journey.drive().tap(kAnywhere);
+    EXPECT_EQ(after.cards, before.cards + 2);
+    ASSERT_TRUE(drawTab().resultGrid());
+    EXPECT_EQ(drawTab().resultGrid()->children().size(), 2U);
+    ASSERT_TRUE(journey.tap(localized("back")));
     journey.wait(kSettle);
 
     before = after;
@@ -157,6 +168,80 @@ TEST_F(DrawJourney, TheFreeDrawComesFirstThenCoinDrawsOfOneAndTenCostWhatTheyPro
     EXPECT_EQ(after.coins, before.coins - 10 * price);
     EXPECT_EQ(after.cards, before.cards + 10);
     EXPECT_EQ(drawTab().line(1)->string(), localized("gachacoin1") + ": " + std::to_string(after.coins));
+}
+
+TEST_F(DrawJourney, TheDaysFirstCoinDrawRevealsTwoNewCardsAndTheNextOneCard) {
+    CGameData& store = *CGameData::Inst();
+    const int price = store.getCommonInfo().gacha_cost_coin;
+    // The veteran's free draw is due; out of the way, the coin row offers the paid draw.
+    ASSERT_TRUE(store.freeDrawSuperCardRequest());
+    Books before = Books::read();
+
+    open(false, localized("prayfor1"));
+    ASSERT_FALSE(drawTab().freeDrawDue());
+    ASSERT_TRUE(journey.tap(localized("gachaTip2")));
+    journey.wait(kSettle);
+    GachaGet* reveal = drawTab().reveal();
+    ASSERT_TRUE(reveal);
+    EXPECT_EQ(reveal->kind(), GachaShowType_Two);
+    EXPECT_TRUE(journey.shows("oldman_bg2.jpg"));
+    journey.drive().tap(kAnywhere);
+    ASSERT_EQ(reveal->revealState(), GachaGet::RevealState_Revealing);
+    journey.wait(GachaGet::kClosableAfter + 0.1);
+    EXPECT_EQ(reveal->cards().size(), 2U);
+    journey.drive().tap(kAnywhere);
+    journey.wait(kSettle);
+    EXPECT_FALSE(drawTab().reveal());
+
+    // The server's books: one price, two cards the player did not have.
+    const Books after = Books::read();
+    EXPECT_EQ(after.coins, before.coins - price);
+    EXPECT_EQ(after.cards, before.cards + 2);
+    const std::vector<CPrayInfo> drawn = store.getParyInfo();
+    ASSERT_EQ(drawn.size(), 2U);
+    for (const CPrayInfo& card : drawn) {
+        EXPECT_FALSE(before.ucids.contains(card.ucid)) << card.ucid;
+        EXPECT_TRUE(after.ucids.contains(card.ucid)) << card.ucid;
+    }
+
+    // Both heads side by side, and what the coins still buy.
+    ASSERT_TRUE(drawTab().resultGrid());
+    const auto& heads = drawTab().resultGrid()->children();
+    ASSERT_EQ(heads.size(), 2U);
+    const std::array<engine::Vec2, 2> at{{{200, 550}, {450, 550}}};
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_EQ(heads[i]->position(), at[i]);
+        const CUserCardInfo card = store.getUsrCardInfByUcid(drawn[i].ucid).value();
+        EXPECT_TRUE(journey.shows(std::to_string(card.cid) + "_head.png"));
+    }
+    EXPECT_EQ(drawTab().line(1)->string(), localized("gachacoin1") + ": " + std::to_string(after.coins));
+    EXPECT_EQ(drawTab().line(2)->string(), localized("gachacoin2") + " " +
+                                               std::to_string(after.coins / kTwoDrawLineCoins) + " " +
+                                               localized("gachacoin3"));
+
+    // A head opens its card; closing the card brings the pair back.
+    journey.drive().tap(at[1]);
+    journey.wait(kSettle);
+    ASSERT_TRUE(drawTab().cardDetail());
+    EXPECT_TRUE(drawTab().cardDetail()->isVisible());
+    EXPECT_EQ(drawTab().drawnUcid(), drawn[1].ucid);
+    journey.drive().tap(kAnywhere);
+    journey.wait(kSettle);
+    ASSERT_TRUE(drawTab().resultGrid());
+    EXPECT_EQ(drawTab().resultGrid()->children().size(), 2U);
+    ASSERT_TRUE(journey.tap(localized("back")));
+    journey.wait(kSettle);
+
+    // The day's second coin single draw brings one card, shown alone.
+    open(false, localized("prayfor1"));
+    drawAndReveal(false);
+    const Books next = Books::read();
+    EXPECT_EQ(next.coins, after.coins - price);
+    EXPECT_EQ(next.cards, after.cards + 1);
+    ASSERT_TRUE(drawTab().cardDetail());
+    EXPECT_TRUE(drawTab().cardDetail()->isVisible());
+    EXPECT_TRUE(next.ucids.contains(drawTab().drawnUcid()));
+    EXPECT_FALSE(after.ucids.contains(drawTab().drawnUcid()));
 }
 
 TEST(TutorialDrawJourney, ANewPlayerMakesTheForcedDrawAndIsSentToTheTeam) {

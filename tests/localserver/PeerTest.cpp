@@ -67,7 +67,8 @@ TEST_F(PeerTest, TheGameFindsItsServerLogsInAndIsAnsweredEverywhere) {
     for (const auto& [name, send] : requests) {
         EXPECT_TRUE(send()) << name << ": " << game->getReqStatus() << " " << game->getErrMsg();
     }
-    EXPECT_EQ(game->getAllCardDic()["user_cards"].size(), 5);
+    // The tutorial's four and the two of the day's first coin single draw.
+    EXPECT_EQ(game->getAllCardDic()["user_cards"].size(), 6);
     EXPECT_EQ(game->getNormalEnemyDic()["enemy"].size(), 3);
 }
 

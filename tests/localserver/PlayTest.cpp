@@ -82,7 +82,9 @@ TEST_F(PlayTest, DrawsChargeTheirPriceAndFillTheBox) {
     const Json::Value coin = erin.bodyCall("Card.drawCard", {{"isFree", "0"}, {"times", "1"}});
     ASSERT_EQ(coin["rc"].asInt(), 0) << coin["msg"].asString();
     EXPECT_EQ(number(coin["user_info"], "coin"), number(before, "coin") - common.drawCoins);
-    EXPECT_EQ(erin.cards().size(), cardsBefore + 2);
+    // The day's first coin single draw brings two cards.
+    EXPECT_EQ(coin["new_card"].size(), 2U);
+    EXPECT_EQ(erin.cards().size(), cardsBefore + 3);
 
     // A new player has the free draw at once, and then again only days later.
     const Json::Value free = erin.bodyCall("Card.freeDrawSuperCard");
@@ -92,7 +94,7 @@ TEST_F(PlayTest, DrawsChargeTheirPriceAndFillTheBox) {
     EXPECT_NE(erin.bodyCall("Card.freeDrawSuperCard")["rc"].asInt(), 0);
     advance(259220);
     EXPECT_EQ(erin.bodyCall("Card.freeDrawSuperCard")["rc"].asInt(), 0);
-    EXPECT_EQ(erin.cards().size(), cardsBefore + 4);
+    EXPECT_EQ(erin.cards().size(), cardsBefore + 5);
 }
 
 TEST_F(PlayTest, TenDrawsGiveTenCards) {
