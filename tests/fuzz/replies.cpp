@@ -110,6 +110,21 @@ constexpr Request kRequests[] = {
     [](CGameData& store) { store.gethudongreward(1); },
     [](CGameData& store) { store.reqRankCharts(1); },
     [](CGameData& store) { store.reqRankCharts(2); },
+    [](CGameData& store) { store.reqCloseTransaction(); },
+    [](CGameData& store) { store.refuseRequest("x"); },
+    [](CGameData& store) { store.packFrExtendRequest(); },
+    [](CGameData& store) { store.reqWeiboBackRequest(); },
+    [](CGameData& store) { store.freeDrawSuperWeaponRequest(); },
+    [](CGameData& store) { store.ActivityconsumeRewardXin(1); },
+    [](CGameData& store) { store.notifyGooglePaySuccess("order", 1); },
+    [](CGameData& store) { store.notifyEarnPoint("order", "1"); },
+    [](CGameData& store) { store.notifyMyCardSuccess(); },
+    [](CGameData& store) { store.reqGetUCID("sid"); },
+    [](CGameData& store) { store.reqPayForBaoRuan("10", "1", "2", "3", "4"); },
+    [](CGameData& store) { store.getTZPayforRequest(); },
+    [](CGameData& store) { store.newbieRequestPwUp(); },
+    [](CGameData& store) { store.requestALanguageBag(); },
+    [](CGameData& store) { store.sendPaySuccessInfo(); },
 };
 constexpr std::size_t kRequestCount = std::size(kRequests);
 
@@ -186,6 +201,11 @@ void readEverything(CGameData& store) {
     store.GetHudongInfo();
     store.GetUserRank(1);
     store.GetUserRank(2);
+    store.getPayForBaoRuanDic();
+    store.getTZPayforDic();
+    store.getGachaDics();
+    store.getCurAvailDiamond();
+    store.getStoreStatus();
 }
 
 // A run of at most this many requests; more adds little but time.
