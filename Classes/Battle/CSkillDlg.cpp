@@ -3,6 +3,7 @@
 #include "Battle/BattleArt.h"
 #include "Battle/BattleContext.h"
 
+#include "Common/CaptionButton.h"
 #include "Common/Layout.h"
 #include "Rules/CSkillLib.h"
 
@@ -37,12 +38,10 @@ CSkillDlg::CSkillDlg(std::function<void(const CSkillDlgRet&)> listener) : m_list
     m_coolDown = label("", width - 20, 25, 130);
     m_fixed = label(battle().text("skillDlgTip3"), width - 20, 25, 165);
     auto item = [&](int tag, const char* key) {
-        auto button = make<MenuItem>(MenuItem::Looks{battleSprite("fr_button.png"), battleSprite("fr_button.png")},
-                                     [this, tag] { press(tag); });
-        button->setTag(tag);
         // Hung by a point outside itself, so a short caption sits in the middle of the button.
-        auto caption = button->addChild(shadowedText(battle().text(key), 36));
-        caption->setAnchorPoint({-0.6F, -0.5F});
+        auto button = captionItem(kButtonPicture, battle().text(key), {0, 0},
+                                  {.box = {}, .fontSize = 36, .anchor = {-0.6F, -0.5F}}, [this, tag] { press(tag); });
+        button->setTag(tag);
         return button;
     };
     m_ok = item(kOkTag, "sureTip");

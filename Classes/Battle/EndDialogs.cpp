@@ -3,6 +3,8 @@
 #include "Battle/BattleArt.h"
 #include "Battle/BattleContext.h"
 
+#include "Common/CaptionButton.h"
+
 #include "engine/Action.h"
 #include "engine/Log.h"
 
@@ -28,10 +30,9 @@ std::string bounded(std::string text, std::size_t limit) {
 
 Ref<MenuItem> buttonItem(const std::string& caption, float fontSize, Vec2 captionAt, std::function<void()> pressed,
                          Size captionBox = {}) {
-    auto item = make<MenuItem>(MenuItem::Looks{battleSprite("fr_button.png"), battleSprite("fr_button.png")},
-                               std::move(pressed));
+    auto item = captionItem(kButtonPicture, bounded(caption, kCaptionLimit), captionAt,
+                            {.box = captionBox, .fontSize = fontSize}, std::move(pressed));
     item->setAnchorPoint({0, 0});
-    item->addChild(shadowedText(bounded(caption, kCaptionLimit), fontSize, captionBox))->setPosition(captionAt);
     return item;
 }
 
