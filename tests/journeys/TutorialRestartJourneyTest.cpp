@@ -3,11 +3,8 @@
 // what was stored.
 #include "tests/journeys/DungeonRun.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/TutorialSteps.h"
 
-#include "Arena/CashInLayer.h"
-#include "Cards/CGeneralLayer.h"
-#include "Cards/PackCard.h"
-#include "Gacha/GachaGet.h"
 #include "Main/MainScene.h"
 
 #include "Common/ZVUtil.h"
@@ -26,133 +23,12 @@
 namespace {
 
 constexpr const char* kAccount = "returner";
-constexpr engine::Vec2 kAnywhere{320, 480};
-constexpr engine::Vec2 kLastMember{565, 618};
-constexpr engine::Vec2 kAddButton{150, 206};
-constexpr engine::Vec2 kStartButton{490, 206};
-constexpr engine::Vec2 kPanelOk{545, 190};
-constexpr double kEffect = 5;
-constexpr double kNewLogin = 6;
 // The steps the server holds: after the kingdom, the first battle, the second floor's choice, the second battle,
 // the draw, the team and the power-up.
 constexpr int kFirstBattleWon = 2;
 constexpr int kSecondFloorChosen = 3;
 constexpr int kFinished = 7;
 constexpr std::size_t kLastMemberSlot = 4;
-
-CGeneralLayer& generals() {
-    return *static_cast<CGeneralLayer*>(MainScene::Inst()->screen(enBottomTab_General));
-}
-
-void tapCell(Journey& journey, int index) {
-    const PackCard* cell = generals().package()->cellAt(index);
-    ASSERT_TRUE(cell) << index;
-    const engine::Size size = cell->cellSize();
-    journey.drive().tap(cell->toSurfaceSpace({size.width / 2, -size.height / 2}));
-    journey.wait(1);
-}
-
-void tapAndSettle(Journey& journey, const std::string& textOrImage) {
-    ASSERT_TRUE(journey.tap(textOrImage)) << textOrImage;
-    journey.wait(1);
-}
-
-void touchAnywhere(Journey& journey) {
-    journey.drive().tap(kAnywhere);
-    journey.wait(1);
-}
-
-// The tutorial in the order a player meets it. Each piece starts on the screen that the one before left, and that
-// a launch at the step it stored shows once its login prompts are touched away.
-
-void chooseKingdom(Journey& journey) {
-    journey.enterGame();
-    journey.logIn();
-    tapAndSettle(journey, "Wu");
-    journey.drive().tap({200, 163});
-    journey.wait(1);
-    journey.drive().run("tap 300 540");
-    journey.drive().run("type Leader");
-    journey.drive().tap({320, 380});
-    journey.wait(1);
-}
-
-void winABattle(Journey& journey) {
-    DungeonRun run(journey);
-    ASSERT_GT(run.fightToTheEnd(), 0);
-    journey.wait(CashInLayer::kLastTick * CashInLayer::kTickSeconds);
-    run.leaveTheSpoils();
-}
-
-void welcomeAndFirstBattle(Journey& journey) {
-    tapAndSettle(journey, "firstlogindlg.png");
-    winABattle(journey);
-}
-
-void chooseTheSecondFloor(Journey& journey) {
-    DungeonRun run(journey);
-    ASSERT_TRUE(run.choose(localized("arenaTip3"), 2));
-    ASSERT_TRUE(run.takeFirstHelper());
-}
-
-/// The helper, a stranger, is offered as a friend once the battle is won.
-void winTheSecondBattle(Journey& journey) {
-    winABattle(journey);
-    tapAndSettle(journey, localized("sureTip"));
-}
-
-void drawTheFirstCard(Journey& journey) {
-    tapAndSettle(journey, localized("sureTip"));
-    tapAndSettle(journey, "Draw");
-    tapAndSettle(journey, "gachagod.png");
-    journey.drive().tap(kAnywhere);
-    journey.wait(GachaGet::kClosableAfter + 0.1);
-    touchAnywhere(journey);
-    tapAndSettle(journey, localized("sureTip"));
-}
-
-void fillTheTeam(Journey& journey) {
-    touchAnywhere(journey);
-    tapAndSettle(journey, "Army");
-    ASSERT_TRUE(generals().teamView());
-    journey.drive().tap(kAnywhere);
-    journey.wait(0.5);
-    journey.drive().tap(kLastMember);
-    journey.wait(1);
-    ASSERT_TRUE(generals().package());
-    tapCell(journey, generals().package()->ownedCount() - 1);
-    tapAndSettle(journey, "button_choose.png");
-    for (int prompt = 0; prompt < 3; ++prompt)
-        touchAnywhere(journey);
-}
-
-void powerUpTheFirstCard(Journey& journey) {
-    tapAndSettle(journey, localized("qianghua"));
-    ASSERT_TRUE(generals().package());
-    tapCell(journey, 0);
-    tapAndSettle(journey, "button_choose.png");
-    journey.drive().tap(kAddButton);
-    journey.wait(1);
-    ASSERT_TRUE(generals().package());
-    tapCell(journey, 5);
-    journey.drive().tap(kPanelOk);
-    journey.wait(1);
-    journey.drive().tap(kStartButton);
-    journey.wait(kEffect);
-    ASSERT_EQ(generals().screenType(), GeneralScreenType_PwUpResult);
-}
-
-using Piece = void (*)(Journey&);
-constexpr Piece kPieces[] = {chooseKingdom,    welcomeAndFirstBattle, chooseTheSecondFloor, winTheSecondBattle,
-                             drawTheFirstCard, fillTheTeam,           powerUpTheFirstCard};
-
-/// The closing word of the tutorial and the new login it leads to.
-void closeTheTutorial(Journey& journey) {
-    touchAnywhere(journey);
-    ASSERT_TRUE(journey.tap(localized("sureTip")));
-    journey.wait(kNewLogin);
-    journey.readNotices();
-}
 
 /// The launch after the restart, up to the screen on which the piece after `step` starts.
 void comeBack(Journey& journey, int step) {
@@ -219,7 +95,7 @@ TEST_P(TutorialRestartJourney, FinishesFromTheStepTheServerHolds) {
     ASSERT_TRUE(launch([&] {
         Journey journey(kAccount, data.path());
         for (int piece = 0; piece < restart.piecesPlayed && !testing::Test::HasFailure(); ++piece)
-            kPieces[piece](journey);
+            kTutorialPieces[piece](journey);
         std::ofstream(clockFile) << journey.now();
     })) << "the first launch";
     std::int64_t clock = 0;
@@ -229,13 +105,15 @@ TEST_P(TutorialRestartJourney, FinishesFromTheStepTheServerHolds) {
     EXPECT_TRUE(launch([&] {
         Journey journey(kAccount, data.path(), clock);
         comeBack(journey, restart.step);
-        for (int piece = restart.piecesPlayed; piece < static_cast<int>(std::size(kPieces)); ++piece) {
+        for (int piece = restart.piecesPlayed; piece < static_cast<int>(std::size(kTutorialPieces)); ++piece) {
             ASSERT_FALSE(testing::Test::HasFailure()) << "before piece " << piece;
-            kPieces[piece](journey);
+            kTutorialPieces[piece](journey);
         }
         ASSERT_FALSE(testing::Test::HasFailure());
-        if (restart.step < kFinished)
+        if (restart.step < kFinished) {
             closeTheTutorial(journey);
+            journey.readNotices();
+        }
         CGameData& store = *CGameData::Inst();
         EXPECT_FALSE(store.isNewbie());
         EXPECT_EQ(store.getNewbieStep(), kFinished);
