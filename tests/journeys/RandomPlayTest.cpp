@@ -1,0 +1,328 @@
+#include "tests/journeys/DungeonRun.h"
+#include "tests/journeys/Journey.h"
+
+#include "Main/MainScene.h"
+
+#include "Common/ZVUtil.h"
+#include "JNIProxy/BridgeCodes.h"
+
+#include "Data/CGameData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+// Random touches, drags, keys, shakes, platform events and clock jumps, seeded so that a failure repeats. The
+// environment sets the long form: RANDOM_PLAY_SEED (the first seed), RANDOM_PLAY_SEEDS and RANDOM_PLAY_STEPS;
+// RANDOM_PLAY_VERBOSE lists the steps and RANDOM_PLAY_SHOT names a picture of a dead end.
+
+namespace {
+
+constexpr int kShortSeeds = 3;
+constexpr int kShortSteps = 2000;
+/// Steps between two proofs that the tabs can still be reached.
+constexpr int kCheckEvery = 300;
+/// Rounds of dialog buttons and bar taps a proof may take before the state counts as a dead end.
+constexpr int kMostRecoveryRounds = 16;
+constexpr float kBarY = 56;
+constexpr float kTabX[] = {57, 162, 267, 372, 477, 582};
+constexpr engine::Size kScreen{640, 960};
+constexpr engine::Vec2 kEnterGame{320, 50};
+/// A step that takes longer than this, in real seconds, has hung.
+constexpr unsigned kMostStepSeconds = 60;
+constexpr int kHungExit = 3;
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+/// Where a run stands, for the message that repeats it should the process die.
+struct Whereabouts {
+    const char* account = "";
+    std::uint64_t seed = 0;
+    int step = 0;
+    std::string action;
+};
+Whereabouts g_where;
+
+std::string repeatCommand(const Whereabouts& where) {
+    std::ostringstream command;
+    command << "RANDOM_PLAY_SEED=" << where.seed << " RANDOM_PLAY_SEEDS=1 RANDOM_PLAY_STEPS=" << where.step + 1
+            << " build/dev/bin/journeys_tests --gtest_filter='*RandomPlay*" << where.account << "*'";
+    return command.str();
+}
+
+void printWhereabouts() {
+    std::fprintf(stderr, "\nrandom play stopped: %s seed %llu step %d (after %s)\nrepeat with: %s\n", g_where.account,
+                 static_cast<unsigned long long>(g_where.seed), g_where.step, g_where.action.c_str(),
+                 repeatCommand(g_where).c_str());
+}
+
+class Player {
+public:
+    Player(Journey& journey, std::uint64_t seed) : m_journey(journey), m_random(seed), m_run(journey) {}
+
+    /// One random action, described for the failure message.
+    std::string step();
+    /// Dialog buttons, the battle's menu and the bar's tabs until a tab shows; false when none ever does.
+    bool reachATab();
+
+private:
+    int below(int bound) { return static_cast<int>(m_random() % static_cast<std::uint64_t>(bound)); }
+    float coordinate(float extent) { return static_cast<float>(below(static_cast<int>(extent) + 1)); }
+    engine::Vec2 anywhere() { return {coordinate(kScreen.width), coordinate(kScreen.height)}; }
+    std::string randomText();
+    std::string tapANode();
+    std::string drag();
+    std::string bridgeEvent();
+    std::string intoBattle();
+    bool tabShows(int tab) const;
+    bool tapTopmost(const std::vector<std::string>& choices);
+
+    Journey& m_journey;
+    std::mt19937_64 m_random;
+    DungeonRun m_run;
+    int m_nextTab = 0;
+};
+
+std::string Player::randomText() {
+    static const char* const kPieces[] = {"a", "Z", "7", " ", "名", "é", "'", "\"", "%s", "\\", ";", "--", "\t"};
+    std::string text;
+    const int length = below(3) == 0 ? 40 + below(80) : 1 + below(6);
+    for (int i = 0; i < length; ++i)
+        text += kPieces[below(static_cast<int>(std::size(kPieces)))];
+    return text;
+}
+
+std::string Player::tapANode() {
+    const Json::Value nodes = m_journey.drive().visibleNodes();
+    if (nodes.empty())
+        return "no node";
+    const Json::Value& node = nodes[below(static_cast<int>(nodes.size()))];
+    m_journey.drive().tap({node["x"].asFloat(), node["y"].asFloat()});
+    return "tap node " + node.get("text", node.get("image", "").asString()).asString();
+}
+
+std::string Player::drag() {
+    engine::Vec2 at = anywhere();
+    hosts::Driver& drive = m_journey.drive();
+    drive.down(at);
+    const int moves = 1 + below(8);
+    for (int i = 0; i < moves; ++i) {
+        at = {at.x + static_cast<float>(below(161) - 80), at.y + static_cast<float>(below(161) - 80)};
+        drive.move(at);
+    }
+    drive.up(at);
+    return "drag of " + std::to_string(moves);
+}
+
+std::string Player::bridgeEvent() {
+    static const int kCodes[] = {jEventpayRequest, jEventPayFail,      jEventPaySuccess, jSinaWeiboLogin,
+                                 jEventUCLogin,    j91Login,           jEventWeidaiPaid, jEventPayScreenLeft,
+                                 jEventXMLogin,    kLoginFailCodes[0], kPayWaitCodes[0], -1};
+    const int code = kCodes[below(static_cast<int>(std::size(kCodes)))];
+    const std::string text = below(2) == 0 ? std::string() : " " + randomText();
+    m_journey.drive().run("event " + std::to_string(code) + text);
+    return "event " + std::to_string(code);
+}
+
+std::string Player::intoBattle() {
+    if (CGameData::Inst()->isNewbie() || CGameData::Inst()->isFighting())
+        return "no battle";
+    m_journey.drive().tap({kTabX[enBottomTab_Arena], kBarY});
+    m_journey.wait(1.5);
+    const bool entered = m_run.choose("Floor 8") && m_run.choose("Room 8-1") && m_run.takeFirstHelper();
+    return entered ? "into battle" : "battle not reached";
+}
+
+std::string Player::step() {
+    hosts::Driver& drive = m_journey.drive();
+    const int roll = below(100);
+    if (roll < 25) {
+        const engine::Vec2 at = anywhere();
+        drive.tap(at);
+        return "tap " + std::to_string(at.x) + " " + std::to_string(at.y);
+    }
+    if (roll < 50)
+        return tapANode();
+    if (roll < 63)
+        return drag();
+    if (roll < 73) {
+        const double seconds = 0.1 * (1 + below(30));
+        m_journey.wait(seconds);
+        return "wait " + std::to_string(seconds);
+    }
+    if (roll < 77) {
+        drive.run("type " + randomText());
+        return "type";
+    }
+    if (roll < 80) {
+        drive.run("backspace");
+        return "backspace";
+    }
+    if (roll < 82) {
+        drive.run("shake");
+        return "shake";
+    }
+    if (roll < 85)
+        return bridgeEvent();
+    if (roll < 88) {
+        const int seconds = below(4) == 0 ? below(3 * 86400) : below(600);
+        drive.run("clock " + std::to_string(seconds));
+        return "clock " + std::to_string(seconds);
+    }
+    if (roll < 99) {
+        const int tab = below(static_cast<int>(std::size(kTabX)));
+        drive.tap({kTabX[tab], kBarY});
+        m_journey.wait(1);
+        return "tab " + std::to_string(tab);
+    }
+    return intoBattle();
+}
+
+bool Player::tabShows(int tab) const {
+    MainScene& scene = *MainScene::Inst();
+    return !CGameData::Inst()->isFighting() && scene.currentScreen() && scene.currentScreen() == scene.screen(tab) &&
+           scene.getBottomPanelIsEnableOrNot();
+}
+
+bool Player::tapTopmost(const std::vector<std::string>& choices) {
+    // Later nodes are drawn over earlier ones: the last one shown is the one a finger reaches.
+    std::optional<engine::Vec2> top;
+    for (const Json::Value& node : m_journey.drive().visibleNodes()) {
+        const std::string shown = node.get("text", node.get("image", "").asString()).asString();
+        if (std::find(choices.begin(), choices.end(), shown) != choices.end())
+            top = engine::Vec2{node["x"].asFloat(), node["y"].asFloat()};
+    }
+    if (top) {
+        if (std::getenv("RANDOM_PLAY_VERBOSE"))
+            std::fprintf(stderr, "recovery taps %.0f %.0f\n", top->x, top->y);
+        m_journey.drive().tap(*top);
+        m_journey.wait(1);
+    }
+    return top.has_value();
+}
+
+bool Player::reachATab() {
+    const std::vector<std::string> dialogButtons = {localized("back"), localized("cancelTip"), localized("sureTip"),
+                                                    "fr_button.png", "click to continue.png"};
+    for (int round = 0; round < kMostRecoveryRounds; ++round) {
+        m_journey.wait(1);
+        if (m_journey.webView() && m_journey.tap(localized("back")))
+            continue;
+        if (CGameData::Inst()->isFighting() && m_run.giveUp())
+            continue;
+        if (m_journey.tap("noaccountlogin.png")) {
+            m_journey.wait(3);
+            continue;
+        }
+        tapTopmost(dialogButtons);
+        const int tab = m_nextTab;
+        m_nextTab = (m_nextTab + 1) % static_cast<int>(std::size(kTabX));
+        m_journey.drive().tap({kTabX[tab], kBarY});
+        m_journey.wait(2);
+        if (tabShows(tab))
+            return true;
+        // Still on the title, or a result screen that waits for a touch anywhere.
+        m_journey.drive().tap(kEnterGame);
+        m_journey.wait(1);
+    }
+    return false;
+}
+
+struct Account {
+    const char* name;
+    /// A returning player starts on the main screen; a new one at the tutorial's first step.
+    bool returning;
+};
+
+class RandomPlay : public testing::TestWithParam<Account> {};
+
+/// Plays one seed from the first screen on; the failures are the test's.
+void playOneSeed(const Account& account, std::uint64_t seed, int steps) {
+    g_where.seed = seed;
+    Journey journey(account.name);
+    if (account.returning) {
+        journey.reachMainScreen();
+    } else {
+        journey.enterGame();
+        journey.logIn();
+    }
+    Player player(journey, seed);
+    for (int step = 0; step < steps; ++step) {
+        g_where.step = step;
+        alarm(kMostStepSeconds);
+        g_where.action = player.step();
+        if (std::getenv("RANDOM_PLAY_VERBOSE"))
+            std::fprintf(stderr, "step %d: %s\n", step, g_where.action.c_str());
+        const bool proof = (step + 1) % kCheckEvery == 0 || step + 1 == steps;
+        // A new player cannot reach the tabs before the tutorial has let them.
+        if (proof && !CGameData::Inst()->isNewbie() && !player.reachATab()) {
+            ADD_FAILURE() << "no tab could be reached after " << account.name << " seed " << seed << " step " << step
+                          << " (" << g_where.action << ")\nrepeat with: " << repeatCommand(g_where)
+                          << "\non screen: " << hosts::compactJson(journey.drive().visibleNodes());
+            if (const char* picture = std::getenv("RANDOM_PLAY_SHOT"))
+                journey.drive().shot(picture);
+            return;
+        }
+    }
+    alarm(0);
+    EXPECT_TRUE(journey.dump()["missing"].empty()) << hosts::compactJson(journey.dump()["missing"]);
+}
+
+void stepTookTooLong(int) {
+    std::fprintf(stderr, "\na step hung for %u s", kMostStepSeconds);
+    printWhereabouts();
+    _exit(kHungExit);
+}
+
+/// Each seed runs in a process of its own, as the game's singletons live as long as the process; a crash or a hang
+/// fails that seed alone.
+bool playInAProcess(const Account& account, std::uint64_t seed, int steps) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGALRM, stepTookTooLong);
+#if defined(__SANITIZE_ADDRESS__)
+        __sanitizer_set_death_callback(printWhereabouts);
+#endif
+        playOneSeed(account, seed, steps);
+        std::fflush(nullptr);
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_P(RandomPlay, NothingCrashesAndTheTabsStayInReach) {
+    const Account account = GetParam();
+    const std::uint64_t firstSeed = static_cast<std::uint64_t>(fromEnvironment("RANDOM_PLAY_SEED", 1));
+    const int seeds = fromEnvironment("RANDOM_PLAY_SEEDS", kShortSeeds);
+    const int steps = fromEnvironment("RANDOM_PLAY_STEPS", kShortSteps);
+    g_where.account = account.name;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + static_cast<std::uint64_t>(seeds); ++seed)
+        EXPECT_TRUE(playInAProcess(account, seed, steps)) << account.name << " seed " << seed << " failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Accounts, RandomPlay, testing::Values(Account{"newcomer", false}, Account{"veteran", true}),
+                         [](const testing::TestParamInfo<Account>& account) {
+                             return std::string(account.param.name);
+                         });
+
+} // namespace
