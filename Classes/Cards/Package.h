@@ -127,6 +127,10 @@ private:
     void dropOrders();
 
     // Sale
+    /// Opens the sale's ok-or-cancel dialog unless one is open.
+    void askAboutSale(void (Package::*answer)(const Dialog2Ret&), const std::string& title, const std::string& text);
+    /// Closes it; whether the player said yes.
+    bool closeSaleDialog(const Dialog2Ret& answer);
     void showDlgSellUpThreeStars();
     void cbSellUpThreeStarsDlg(const Dialog2Ret& answer);
     void showDlgIsSell();

@@ -22,47 +22,45 @@ constexpr int kNetworkZ = 1000;
 constexpr engine::Vec2 kDialogAt{320, 480};
 } // namespace
 
-void Package::showDlgSellUpThreeStars() {
+void Package::askAboutSale(void (Package::*answer)(const Dialog2Ret&), const std::string& title,
+                           const std::string& text) {
     if (m_dialog)
         return;
     playClick();
     m_dialog =
-        m_still->addChild(engine::make<Dialog2>(answerTo(this, &Package::cbSellUpThreeStarsDlg), localized("alert"),
-                                                localized("sell_alert_stars"), Dialog2Type_OkCancel),
-                          kDialogZ);
+        m_still->addChild(engine::make<Dialog2>(answerTo(this, answer), title, text, Dialog2Type_OkCancel), kDialogZ);
     m_dialog->setPosition(kDialogAt);
 }
 
-void Package::cbSellUpThreeStarsDlg(const Dialog2Ret& answer) {
+bool Package::closeSaleDialog(const Dialog2Ret& answer) {
     playClick();
     unschedule(&Package::waitShowInfo);
     if (m_dialog)
         m_dialog->removeFromParent();
     m_dialog = nullptr;
-    if (answer.ok)
+    return answer.ok;
+}
+
+void Package::showDlgSellUpThreeStars() {
+    askAboutSale(&Package::cbSellUpThreeStarsDlg, localized("alert"), localized("sell_alert_stars"));
+}
+
+void Package::cbSellUpThreeStarsDlg(const Dialog2Ret& answer) {
+    if (closeSaleDialog(answer))
         showDlgIsSell();
 }
 
 void Package::showDlgIsSell() {
     if (m_dialog)
         return;
-    playClick();
-    const std::string title = localized("sell_title") + "!!!";
     const std::string text = engine::firstBytes(localized("sell_alert_1") + std::to_string(m_panel->getGoldSell()) +
                                                     localized("sell_alert_2"),
                                                 kShortTextBytes);
-    m_dialog = m_still->addChild(
-        engine::make<Dialog2>(answerTo(this, &Package::cbSellDlg), title, text, Dialog2Type_OkCancel), kDialogZ);
-    m_dialog->setPosition(kDialogAt);
+    askAboutSale(&Package::cbSellDlg, localized("sell_title") + "!!!", text);
 }
 
 void Package::cbSellDlg(const Dialog2Ret& answer) {
-    playClick();
-    unschedule(&Package::waitShowInfo);
-    if (m_dialog)
-        m_dialog->removeFromParent();
-    m_dialog = nullptr;
-    if (answer.ok)
+    if (closeSaleDialog(answer))
         sendSale();
 }
 
