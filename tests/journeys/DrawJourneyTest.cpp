@@ -1,5 +1,6 @@
 #include "tests/journeys/DungeonRun.h"
 #include "tests/journeys/Journey.h"
+#include "tests/journeys/TutorialSteps.h"
 
 #include "Arena/CashInLayer.h"
 
@@ -251,14 +252,7 @@ TEST(TutorialDrawJourney, ANewPlayerMakesTheForcedDrawAndIsSentToTheTeam) {
     DungeonRun run(journey);
     CGameData& store = *CGameData::Inst();
 
-    ASSERT_TRUE(journey.tap("Wu"));
-    journey.wait(1);
-    journey.drive().tap({200, 163});
-    journey.wait(1);
-    journey.drive().run("tap 300 540");
-    journey.drive().run("type Drawer");
-    journey.drive().tap({320, 380});
-    journey.wait(1);
+    ASSERT_NO_FATAL_FAILURE(chooseKingdomAndName(journey, "Drawer"));
     ASSERT_TRUE(journey.tap("firstlogindlg.png"));
     journey.wait(1);
     for (int battle = 0; battle < 2; ++battle) {

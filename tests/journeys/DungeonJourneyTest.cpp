@@ -1,4 +1,5 @@
 #include "tests/journeys/DungeonRun.h"
+#include "tests/journeys/TutorialSteps.h"
 
 #include "Main/MainScene.h"
 
@@ -223,14 +224,7 @@ TEST(DungeonJourney, ANewPlayerFightsBothTutorialBattlesAndIsSentToTheDraw) {
     MainScene& scene = *MainScene::Inst();
 
     // The kingdom and the name, as any new player gives them.
-    ASSERT_TRUE(journey.tap("Wu"));
-    journey.wait(1);
-    journey.drive().tap({200, 163});
-    journey.wait(1);
-    journey.drive().run("tap 300 540");
-    journey.drive().run("type Drillman");
-    journey.drive().tap({320, 380});
-    journey.wait(1);
+    ASSERT_NO_FATAL_FAILURE(chooseKingdomAndName(journey, "Drillman"));
     ASSERT_TRUE(journey.tap("firstlogindlg.png"));
     journey.wait(1);
 

@@ -60,16 +60,20 @@ void touchAnywhere(Journey& journey) {
     journey.wait(1);
 }
 
-void chooseKingdom(Journey& journey) {
-    journey.enterGame();
-    journey.logIn();
+void chooseKingdomAndName(Journey& journey, const std::string& nickname) {
     tapAndSettle(journey, "Wu");
     journey.drive().tap({200, 163});
     journey.wait(1);
     journey.drive().run("tap 300 540");
-    journey.drive().run("type Leader");
+    journey.drive().run("type " + nickname);
     journey.drive().tap({320, 380});
     journey.wait(1);
+}
+
+void chooseKingdom(Journey& journey) {
+    journey.enterGame();
+    journey.logIn();
+    chooseKingdomAndName(journey, "Leader");
 }
 
 void welcomeAndFirstBattle(Journey& journey) {

@@ -19,6 +19,9 @@ void tapCell(Journey& journey, int index);
 void tapAndSettle(Journey& journey, const std::string& textOrImage);
 void touchAnywhere(Journey& journey);
 
+/// On the first screen of a new account: the kingdom Wu and the nickname, up to the welcome.
+void chooseKingdomAndName(Journey& journey, const std::string& nickname);
+/// A launch of a new account through its kingdom and name.
 void chooseKingdom(Journey& journey);
 void welcomeAndFirstBattle(Journey& journey);
 void chooseTheSecondFloor(Journey& journey);
