@@ -59,5 +59,5 @@ private:
     void addBadge(int status);
     void addHeadPlate(int cardNumber, const std::string& levelText, bool framedHead);
     void addKingdomStone(int country);
-    void addRewardLine(const std::string& prize, float fontSize, engine::Vec2 at);
+    void addRewardLine(const std::string& prize, float fontSize, engine::Vec2 at, float width);
 };

@@ -7,6 +7,7 @@
 
 #include "engine/Text.h"
 
+#include <algorithm>
 #include <array>
 
 using engine::Vec2;
@@ -56,6 +57,17 @@ void addRankMark(engine::Node& row, int rank) {
     }
     rows::label(row, std::to_string(rank), kRankNumber);
 }
+
+/// The nickname keeps its left edge; its box ends before the column's caption or value, whichever comes first, so
+/// a long name is shrunk to fit instead of running into them.
+LabelSpec nicknameBefore(const Column& column) {
+    const float left = kNickname.at.x - kNickname.box.width / 2;
+    const float next = std::min(column.captionAt.x - kCaption.box.width / 2, column.valueAt.x - kValue.box.width / 2);
+    LabelSpec nickname = kNickname;
+    nickname.box.width = next - rows::kTextClearance - left;
+    nickname.at.x = left + nickname.box.width / 2;
+    return nickname;
+}
 } // namespace
 
 CMenuBtn::CMenuBtn(int /*unused*/, int column, const EnemyInfo& player, bool challenge) {
@@ -70,10 +82,11 @@ CMenuBtn::CMenuBtn(int /*unused*/, int column, const EnemyInfo& player, bool cha
         rows::plainLabel(*face, engine::format("LV:%d", player.level[i]), kHeadLevelFontSize, kHeadLevelBox,
                          kHeadLevelAt, engine::kWhite);
     }
-    rows::wholeLabel(*this, player.nickname, kNickname);
-    for (const Column& entry : kColumns) {
-        if (entry.number != column)
-            continue;
+    const auto shown = std::find_if(kColumns.begin(), kColumns.end(),
+                                    [column](const Column& entry) { return entry.number == column; });
+    rows::wholeLabel(*this, player.nickname, shown == kColumns.end() ? kNickname : nicknameBefore(*shown));
+    if (shown != kColumns.end()) {
+        const Column& entry = *shown;
         LabelSpec caption = kCaption;
         caption.at = entry.captionAt;
         rows::label(*this, localized(entry.key) + ":", caption);

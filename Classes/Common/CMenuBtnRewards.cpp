@@ -28,6 +28,10 @@ constexpr LabelSpec kSpendNote{22, {300, 30}, engine::Align::Left, {-165, -50}, 
 constexpr LabelSpec kCostCaption{26, {200, 30}, engine::Align::Left, {-60, 35}, kTitleColor, rows::kShadow, 1};
 constexpr LabelSpec kCost{26, {200, 30}, engine::Align::Left, {60, 35}, engine::kWhite, rows::kShadow, 1};
 constexpr Vec2 kCoinAt{-135, 35};
+// The benefit shop puts its exchange button on the offer's row from this x on; the prize line ends before it.
+constexpr float kOfferButtonLeft = 125;
+constexpr float kOfferLineWidth = kOfferButtonLeft - rows::kTextClearance - kRewardLine.at.x;
+constexpr float kLineWidth = kRewardLine.box.width;
 
 constexpr int kGiftPack = 1;
 constexpr int kSpending = 2;
@@ -39,10 +43,11 @@ void addField(engine::Node& row) {
 }
 } // namespace
 
-void CMenuBtn::addRewardLine(const std::string& prize, float fontSize, Vec2 at) {
+void CMenuBtn::addRewardLine(const std::string& prize, float fontSize, Vec2 at, float width) {
     LabelSpec line = kRewardLine;
     line.fontSize = fontSize;
     line.at = at;
+    line.box.width = width;
     rows::label(*this, localized("reward") + ": " + prize, line);
 }
 
@@ -54,13 +59,13 @@ CMenuBtn::CMenuBtn(const char* /*unused*/, const char* /*unusedToo*/, const Acti
     if (kind == kGiftPack) {
         rows::wholeLabel(*this, localized(activity.desc), kTitle);
         addField(*this);
-        addRewardLine(activity.prizeDesc, kRewardLine.fontSize, kRewardLine.at);
+        addRewardLine(activity.prizeDesc, kRewardLine.fontSize, kRewardLine.at, kLineWidth);
         return;
     }
     rows::picture(*this, "user_gold.png", kCoinAt, 1);
     addField(*this);
     rows::label(*this, engine::format("%d/%d", activity.currCoin, activity.paidCoin), kProgress);
-    addRewardLine(activity.prizeDesc, kProgress.fontSize, {-165, -20});
+    addRewardLine(activity.prizeDesc, kProgress.fontSize, {-165, -20}, kLineWidth);
     rows::wholeLabel(*this, activity.desc, kSpendNote);
 }
 
@@ -70,7 +75,7 @@ CMenuBtn::CMenuBtn(const char* /*unused*/, const fulishop& offer) {
     rows::label(*this, localized("cost_reget") + ":", kCostCaption);
     addField(*this);
     rows::label(*this, std::to_string(offer.cost), kCost);
-    addRewardLine(offer.desc, kCost.fontSize, kRewardLine.at);
+    addRewardLine(offer.desc, kCost.fontSize, kRewardLine.at, kOfferLineWidth);
 }
 
 CMenuBtn::CMenuBtn(const HudongReward& reward) {
@@ -81,5 +86,5 @@ CMenuBtn::CMenuBtn(const HudongReward& reward) {
         rows::picture(*this, "RewardGold.png", kPrizeAt);
     rows::wholeLabel(*this, localized(reward.desc), kTitle);
     addField(*this);
-    addRewardLine(reward.prizeDesc, kRewardLine.fontSize, kRewardLine.at);
+    addRewardLine(reward.prizeDesc, kRewardLine.fontSize, kRewardLine.at, kLineWidth);
 }

@@ -14,6 +14,9 @@ inline constexpr std::optional<engine::Color> kShadow = engine::kBlack;
 inline constexpr std::optional<engine::Color> kNoShadow = std::nullopt;
 /// Formatted texts of a row keep at most this many bytes.
 inline constexpr std::size_t kTextLimit = 99;
+/// Points kept free between a text's box and what follows it on its line: the drawn text's margins and its
+/// shadow fall in them.
+inline constexpr float kTextClearance = 12;
 
 struct LabelSpec {
     float fontSize;

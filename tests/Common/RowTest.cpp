@@ -6,9 +6,14 @@
 #include "Data/Records/Rewards.h"
 #include "tests/Common/Kit.h"
 
+#include "engine/DrawList.h"
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
 
 using engine::make;
 using engine::Vec2;
@@ -18,6 +23,24 @@ namespace {
 bool shows(const engine::Node& row, const std::string& text) {
     const auto texts = labelTexts(row);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+struct Span {
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+};
+
+/// Where the quads of a text, its shadow's included, lie across the surface.
+Span drawnSpan(const std::string& text) {
+    engine::DrawList list;
+    engine::stage().collect(list);
+    Span span;
+    for (const engine::Quad& quad : list.quads())
+        if (quad.text == text) {
+            span.left = std::min(span.left, quad.bounds().origin.x);
+            span.right = std::max(span.right, quad.bounds().right());
+        }
+    return span;
 }
 
 TEST(MenuRow, AFloorsTimeLeftCountsDaysHoursOrMinutes) {
@@ -160,6 +183,44 @@ TEST(MenuRow, AnArenaRowLeavesOutMissingCardsAndMarksItsRank) {
     }
     player.rank = 2;
     EXPECT_FALSE(shows(*make<CMenuBtn>(0, 5, player, true), "score:"));
+}
+
+TEST(MenuRow, ALongTextIsShrunkToEndBeforeWhatFollowsItOnItsLine) {
+    Kit kit;
+    // Texts are measured as drawn, so they need the game's font.
+    std::filesystem::create_symlink(SG_FONT, kit.folder.path("huakangfont.ttf"));
+    constexpr Vec2 kRowAt{320, 480};
+    // Where the benefit shop puts its exchange button on an offer's row.
+    constexpr float kExchangeButtonLeft = 125;
+    EnemyInfo player;
+    player.nickname = "River Crane of the North";
+    player.normalScore = 387000;
+    fulishop offer;
+    offer.cost = 30;
+    offer.desc = "Prize: Fire Jade, for evolving";
+    struct Case {
+        const char* what;
+        engine::Ref<CMenuBtn> row;
+        std::string text;
+        // The text that comes next on the line, or none when the next element is the screen's button.
+        std::string next;
+    };
+    for (const Case& c : {
+             Case{"level chart", make<CMenuBtn>(12593, CMenuBtn::kColumnLevel, player, false), player.nickname,
+                  "level:"},
+             Case{"wealth chart", make<CMenuBtn>(12593, CMenuBtn::kColumnCoin, player, false), player.nickname,
+                  "coin:"},
+             // The arena's score caption lies beyond the row's end; its value comes first.
+             Case{"arena", make<CMenuBtn>(12593, CMenuBtn::kColumnScore, player, true), player.nickname, "387000"},
+             Case{"benefit shop", make<CMenuBtn>("", offer), "reward: " + offer.desc, ""},
+         }) {
+        kit.scene().addChild(c.row)->setPosition(kRowAt);
+        const Span text = drawnSpan(c.text);
+        const float nextLeft = c.next.empty() ? kRowAt.x + kExchangeButtonLeft : drawnSpan(c.next).left;
+        ASSERT_LT(text.left, text.right) << c.what;
+        EXPECT_LE(text.right, nextLeft) << c.what;
+        c.row->removeFromParent();
+    }
 }
 
 } // namespace
