@@ -88,8 +88,9 @@ void addCaptionedButtons(Catalogue& catalogue) {
     window(catalogue, "realm2.png", {480, 340}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     ui(catalogue, "title_btn.png", {340, 64},
        [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 10, kInk.alpha(0.85)); });
+    // The gift-code field lies over the dialog's title: light enough for the title to read through it.
     ui(catalogue, "activecodeDlgblack.png", {400, 90},
-       [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 12, kInk.alpha(0.85)); });
+       [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 12, kInk.alpha(0.4)); });
 }
 
 void addWordedButtons(Catalogue& catalogue) {
