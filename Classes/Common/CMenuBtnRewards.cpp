@@ -71,7 +71,11 @@ CMenuBtn::CMenuBtn(const char* /*unused*/, const char* /*unusedToo*/, const Acti
 
 CMenuBtn::CMenuBtn(const char* /*unused*/, const fulishop& offer) {
     rows::picture(*this, kRewardPlate, kPlateAt);
-    rows::head(*this, offer.card, kPrizeAt);
+    // Gold and coins come without a card: their row shows the gold in its place.
+    if (offer.type == kCardPrize)
+        rows::head(*this, offer.card, kPrizeAt);
+    else
+        rows::picture(*this, "RewardGold.png", kPrizeAt);
     rows::label(*this, localized("cost_reget") + ":", kCostCaption);
     addField(*this);
     rows::label(*this, std::to_string(offer.cost), kCost);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -183,6 +184,28 @@ TEST(MenuRow, AnArenaRowLeavesOutMissingCardsAndMarksItsRank) {
     }
     player.rank = 2;
     EXPECT_FALSE(shows(*make<CMenuBtn>(0, 5, player, true), "score:"));
+}
+
+TEST(MenuRow, AMeritOfferShowsItsCardOrTheGold) {
+    Kit kit;
+    kit.addFrames("heads.png", {"12_head.png"}, 80, 80);
+    kit.addPicture("RewardGold.png", 80, 80);
+    const auto pictures = [](const engine::Node& row) {
+        std::vector<std::string> names;
+        for (const auto& child : row.children())
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
+                names.push_back(sprite->picture().name);
+        return names;
+    };
+    fulishop offer;
+    offer.type = 1;
+    offer.card = 12;
+    EXPECT_TRUE(std::ranges::count(pictures(*make<CMenuBtn>("", offer)), "12_head.png"));
+    offer.type = 2;
+    offer.card = 0;
+    const auto gold = pictures(*make<CMenuBtn>("", offer));
+    EXPECT_TRUE(std::ranges::count(gold, "RewardGold.png"));
+    EXPECT_FALSE(std::ranges::count(gold, "0_head.png"));
 }
 
 TEST(MenuRow, ALongTextIsShrunkToEndBeforeWhatFollowsItOnItsLine) {
