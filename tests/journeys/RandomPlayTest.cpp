@@ -8,6 +8,8 @@
 
 #include "Data/CGameData.h"
 
+#include "engine/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <sstream>
 #include <string>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +273,12 @@ void playOneSeed(const Account& account, std::uint64_t seed, int steps) {
         g_where.action = player.step();
         if (std::getenv("RANDOM_PLAY_VERBOSE"))
             std::fprintf(stderr, "step %d: %s\n", step, g_where.action.c_str());
+        if (!engine::files().missingAssets().empty()) {
+            ADD_FAILURE() << "a picture or sound is missing after " << account.name << " seed " << seed << " step "
+                          << step << " (" << g_where.action << "): " << engine::files().missingAssets().front()
+                          << "\nrepeat with: " << repeatCommand(g_where);
+            return;
+        }
         const bool proof = (step + 1) % kCheckEvery == 0 || step + 1 == steps;
         // A new player cannot reach the tabs before the tutorial has let them.
         if (proof && !CGameData::Inst()->isNewbie() && !player.reachATab()) {
@@ -282,7 +291,6 @@ void playOneSeed(const Account& account, std::uint64_t seed, int steps) {
         }
     }
     alarm(0);
-    EXPECT_TRUE(journey.dump()["missing"].empty()) << hosts::compactJson(journey.dump()["missing"]);
 }
 
 void stepTookTooLong(int) {
@@ -297,6 +305,8 @@ bool playInAProcess(const Account& account, std::uint64_t seed, int steps) {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // A run that is stopped takes its seed's process with it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::signal(SIGALRM, stepTookTooLong);
 #if defined(__SANITIZE_ADDRESS__)
         __sanitizer_set_death_callback(printWhereabouts);
