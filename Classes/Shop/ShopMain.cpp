@@ -100,6 +100,7 @@ void ShopMain::exit() {
     // every touch under the next screen.
     closeConfirm();
     removeChildByTag(kPromptTag);
+    m_poller.stop();
     innerExit();
 }
 

@@ -167,6 +167,13 @@ TEST(Shop, LeavingTheTabClosesItsQuestions) {
     ASSERT_TRUE(prompt(shop));
     shop.exit();
     EXPECT_FALSE(prompt(shop));
+    kit.on("Shop.expandCamp", R"({"rc":100,"msg":"busy"})");
+    shop.beginBoxEnlarge();
+    shop.cbBoxEnlargeDlg({.ok = true});
+    kit.frames(0.5);
+    ASSERT_TRUE(shop.networkDialog());
+    shop.exit();
+    EXPECT_FALSE(shop.networkDialog()) << "a refusal's dialog goes with the tab";
 }
 
 TEST(Shop, AFreePurchaseWorksWithoutCoins) {
