@@ -27,6 +27,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #endif
 
 // Random touches, drags, keys, shakes, platform events and clock jumps, seeded so that a failure repeats. The
@@ -312,6 +313,11 @@ bool playInAProcess(const Account& account, std::uint64_t seed, int steps) {
         __sanitizer_set_death_callback(printWhereabouts);
 #endif
         playOneSeed(account, seed, steps);
+#if defined(__SANITIZE_ADDRESS__)
+        // The run is over and its game closed: what it still holds unreachable has leaked.
+        if (__lsan_do_recoverable_leak_check() != 0)
+            ADD_FAILURE() << "memory leaked in " << account.name << " seed " << seed;
+#endif
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure() ? 1 : 0);
     }
