@@ -93,13 +93,16 @@ bool CGameData::getSoundValue() const {
     return m_state->sound;
 }
 
+// A switch the player has seen turn stays turned, even if the game is killed before the settings close.
 void CGameData::setMusicValue(bool on) {
     settings().setBool("Music", on);
+    settings().flush();
     m_state->music = on;
 }
 
 void CGameData::setSoundValue(bool on) {
     settings().setBool("Sound", on);
+    settings().flush();
     m_state->sound = on;
 }
 
