@@ -28,6 +28,10 @@ constexpr engine::Color kTitleColor{203, 233, 61};
 constexpr Vec2 kOkMenuAt{240, 70};
 constexpr Vec2 kOkCaptionAt{52, 43};
 constexpr CaptionStyle kOkCaption{.box = {127, 36}, .align = engine::Align::Right, .fontSize = 36};
+/// The board stands over any dialog, even one left open beneath it: its OK is asked first, then the board takes
+/// every other touch.
+constexpr int kBoardPriority = kTouchPriorityModal - 1;
+constexpr int kOkPriority = kBoardPriority - 1;
 } // namespace
 
 CNotice::CNotice(Answer<CNoticeRet> answer) : m_answer(std::move(answer)) {
@@ -42,8 +46,13 @@ CNotice::CNotice(Answer<CNoticeRet> answer) : m_answer(std::move(answer)) {
 
     auto ok = captionItem(kButtonPicture, localized("sureTip"), kOkCaptionAt, kOkCaption, [this] { callBackMenu(); });
     ok->setAnchorPoint({0, 0});
-    auto menu = addChild(engine::make<engine::Menu>(std::vector{ok}));
+    auto menu = addChild(engine::make<engine::Menu>(std::vector{ok}, kOkPriority));
     menu->setPosition(kOkMenuAt);
+    enableTouch(kBoardPriority, engine::TouchMode::Swallow);
+}
+
+bool CNotice::onTouchBegan(const engine::Touch& /*touch*/) {
+    return true;
 }
 
 CNotice::~CNotice() = default;

@@ -51,6 +51,7 @@ public:
 
 protected:
     void onExit() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
     void setTitle(const std::string& text);

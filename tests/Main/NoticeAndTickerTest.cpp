@@ -3,11 +3,13 @@
 #include "Main/CNotice.h"
 #include "Main/MainScene.h"
 
+#include "Common/Layout.h"
 #include "Common/TextNode.h"
 #include "Common/ZVUtil.h"
 
 #include "Data/CGameData.h"
 
+#include "engine/Input.h"
 #include "engine/Stage.h"
 #include "engine/Text.h"
 
@@ -49,6 +51,30 @@ TEST_F(NoticeAndTickerTest, TheBoardClosesTheWebViewWhenItGoes) {
     board->showWeb("Again", 3);
     board->removeFromParent();
     EXPECT_EQ(phone.webView, "");
+}
+
+TEST_F(NoticeAndTickerTest, TheBoardTakesTheTouchesOfADialogLeftOpenBeneathIt) {
+    struct Beneath : engine::Layer {
+        Beneath() { enableTouch(kTouchPriorityModal, engine::TouchMode::Swallow); }
+        bool onTouchBegan(const engine::Touch& /*touch*/) override {
+            ++touches;
+            return true;
+        }
+        int touches = 0;
+    };
+    auto beneath = scene->addChild(engine::make<Beneath>());
+    int oks = 0;
+    auto board = scene->addChild(engine::make<CNotice>([&](const CNoticeRet& ret) { oks += ret.value; }));
+    board->enterWithType2("noticeTip1");
+    runFor(0.1);
+    for (const engine::Vec2 at : {engine::Vec2{320, 112}, engine::Vec2{320, 600}}) {
+        engine::input().touchDown(at);
+        runFor(0.02);
+        engine::input().touchUp(at);
+        runFor(0.02);
+    }
+    EXPECT_EQ(oks, 1) << "the board's OK answers";
+    EXPECT_EQ(beneath->touches, 0) << "nothing beneath the board takes a touch";
 }
 
 TEST_F(NoticeAndTickerTest, AnnouncementsAreFetchedTenSecondsAfterLoginAndScrollOneByOne) {
