@@ -300,10 +300,21 @@ void stepTookTooLong(int) {
     _exit(kHungExit);
 }
 
+/// Whether the test has failed since it held this many results: a seed's process inherits those of the seeds
+/// before it.
+bool failedSince(int earlierParts) {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int part = earlierParts; part < result.total_part_count(); ++part)
+        if (result.GetTestPartResult(part).failed())
+            return true;
+    return false;
+}
+
 /// Each seed runs in a process of its own, as the game's singletons live as long as the process; a crash or a hang
 /// fails that seed alone.
 bool playInAProcess(const Account& account, std::uint64_t seed, int steps) {
     std::fflush(nullptr);
+    const int earlierParts = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     const pid_t child = fork();
     if (child == 0) {
         // A run that is stopped takes its seed's process with it.
@@ -319,11 +330,14 @@ bool playInAProcess(const Account& account, std::uint64_t seed, int steps) {
             ADD_FAILURE() << "memory leaked in " << account.name << " seed " << seed;
 #endif
         std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
+        _exit(failedSince(earlierParts) ? 1 : 0);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (clean)
+        std::printf("%s seed %llu: %d steps clean\n", account.name, static_cast<unsigned long long>(seed), steps);
+    return clean;
 }
 
 TEST_P(RandomPlay, NothingCrashesAndTheTabsStayInReach) {
