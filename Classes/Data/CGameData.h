@@ -87,6 +87,8 @@ public:
     /// True only on success.
     bool reqGetUCID(const std::string& platformSessionId);
     JsonReader getUCPlayerDic() const;
+    /// The protocol object, for what only it holds.
+    const GameData& protocol() const;
     /// Asks for a session. This and the next three are never refused.
     void requestIndex(const std::optional<std::string>& inviteCode = std::nullopt);
     bool requestTemporaryCredential();

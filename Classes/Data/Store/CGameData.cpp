@@ -34,6 +34,10 @@ CGameData::CGameData() : m_state(std::make_unique<State>()) {
 
 CGameData::~CGameData() = default;
 
+const GameData& CGameData::protocol() const {
+    return *m_protocol;
+}
+
 void CGameData::setListener(StoreListener* listener) {
     m_state->listener = listener;
 }
