@@ -203,10 +203,15 @@ std::string awaitReport(int pipe) {
     return text;
 }
 
-void killAndReap(pid_t child) {
-    kill(child, SIGKILL);
+/// Kills the launch; false when it had already ended by itself, which a launch that plays on never does.
+bool killAndReap(pid_t child) {
     int status = 0;
-    waitpid(child, &status, 0);
+    const bool alive = waitpid(child, &status, WNOHANG) == 0;
+    if (alive) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    return alive;
 }
 
 } // namespace
@@ -217,7 +222,10 @@ TEST(KillJourney, EveryLaunchAfterAKillFindsTheMainSceneAndWhatWasAcknowledged) 
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<int> playMs(0, kLongestPlayMs);
     TempFolder data;
-    const std::string where = "seed " + std::to_string(seed) + " (KILL_SEED=" + std::to_string(seed) + ")";
+    // The moments are drawn from the seed, but they fall in real time, so a repeat comes close rather than exact.
+    const std::string where = "seed " + std::to_string(seed) + " (repeat with KILL_SEED=" + std::to_string(seed) +
+                              " KILL_COUNT=" + std::to_string(kills) +
+                              " build/dev/bin/journeys_tests --gtest_filter='KillJourney.*')";
 
     // The last launch is not killed before it has proved itself.
     for (int launchNumber = 0; launchNumber <= kills; ++launchNumber) {
@@ -235,11 +243,12 @@ TEST(KillJourney, EveryLaunchAfterAKillFindsTheMainSceneAndWhatWasAcknowledged) 
         const int waitMs = playMs(random);
         if (!said.empty() && said[0] == static_cast<char>(Report::Proved) && launchNumber < kills)
             usleep(static_cast<useconds_t>(waitMs) * 1000);
-        killAndReap(child);
+        const bool killed = killAndReap(child);
         close(pipes[0]);
         ASSERT_FALSE(said.empty()) << where << ", launch after kill " << launchNumber << " said nothing";
         ASSERT_EQ(said[0], static_cast<char>(Report::Proved))
             << where << ", launch after kill " << launchNumber << ": " << said.substr(1);
+        ASSERT_TRUE(killed) << where << ", launch after kill " << launchNumber << " ended by itself while playing";
     }
     const Acknowledged done = Acknowledged::read(data.path("acknowledged.txt"));
     EXPECT_FALSE(done.locked.empty()) << where << ": the launches locked nothing, so the proof proved little";
