@@ -3,8 +3,11 @@
 #include "Data/ServerSettings.h"
 #include "tests/support/TestEngine.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
