@@ -20,11 +20,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -44,6 +46,8 @@ constexpr int kMostLaunchSeconds = 120;
 constexpr std::int64_t kSecondsBetweenLaunches = 600;
 constexpr float kLowestTap = 260;
 constexpr double kLookingSeconds = 3;
+/// The music switch's name among the acknowledged changes; the others are cards.
+constexpr const char* kMusic = "music";
 constexpr engine::Vec2 kBackButton{60, 770};
 
 std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
@@ -51,36 +55,52 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
+void acknowledge(const std::string& path, const std::string& line) {
+    std::ofstream(path, std::ios::app) << line << '\n' << std::flush;
+}
+
 /// What the launches have been told is done, one line a change, written only once the game has acknowledged it. A
-/// switch about to be turned is written first as pending: a kill in between may leave it either way.
+/// change about to be made is written first as pending: a kill in between may leave it either way.
 struct Acknowledged {
-    std::set<std::string> locked;
-    std::optional<bool> music;
-    std::optional<bool> pendingMusic;
+    /// The lock flags by card, and the music switch under the name "music".
+    std::map<std::string, bool> values;
+    std::optional<std::pair<std::string, bool>> pending;
+    int changes = 0;
 
     static Acknowledged read(const std::string& path) {
         Acknowledged done;
         std::ifstream in(path);
         std::string kind;
+        std::string name;
         std::string value;
-        while (in >> kind >> value) {
-            if (kind == "lock") {
-                done.locked.insert(value);
-            } else if (kind == "music") {
-                done.music = value == "on";
-                done.pendingMusic.reset();
-            } else if (kind == "pending-music") {
-                done.pendingMusic = value == "on";
+        while (in >> kind >> name >> value) {
+            if (kind == "pending") {
+                done.pending = {name, value == "on"};
+            } else {
+                done.values[name] = value == "on";
+                done.pending.reset();
+                ++done.changes;
             }
         }
         return done;
     }
 
-    bool musicInPlace(bool on) const { return !music || on == *music || (pendingMusic && on == *pendingMusic); }
+    /// Whether what is stored now agrees with what was acknowledged.
+    bool inPlace(const std::string& name, bool now) const {
+        const auto acknowledged = values.find(name);
+        return acknowledged == values.end() || now == acknowledged->second ||
+               (pending && pending->first == name && pending->second == now);
+    }
 };
 
-void acknowledge(const std::string& path, const std::string& line) {
-    std::ofstream(path, std::ios::app) << line << '\n' << std::flush;
+/// Writes the change as pending, makes it and, once the game shows it made, acknowledges it.
+template <typename Make, typename Shown>
+void change(const std::string& ackFile, const std::string& name, bool on, Make make, Shown shown) {
+    const std::string line = name + (on ? " on" : " off");
+    acknowledge(ackFile, "pending " + line);
+    make();
+    if (shown() == on)
+        acknowledge(ackFile, "done " + line);
 }
 
 void settle(Journey& journey, double seconds = 0.8) {
@@ -93,35 +113,37 @@ void tapNode(Journey& journey, const engine::Node& node) {
     settle(journey);
 }
 
-/// Locks one more card of the box that shows above the pick panel; false when none is left to lock.
-bool lockACard(Journey& journey, const std::string& ackFile) {
+/// Turns over the lock of one of the box's cards that show above the pick panel, a different one each time.
+void turnALock(Journey& journey, const std::string& ackFile) {
     if (!journey.tap("Army"))
-        return false;
+        return;
     settle(journey, 1);
     if (!journey.tap("Card Box"))
-        return false;
+        return;
     settle(journey, 1);
     auto& tab = *static_cast<CGeneralLayer*>(MainScene::Inst()->screen(enBottomTab_General));
     const Package* box = tab.package();
     CGameData& store = *CGameData::Inst();
+    std::vector<const PackCard*> shown;
     for (int i = 0; box && i < box->ownedCount(); ++i) {
         const PackCard* cell = box->cellAt(i);
-        if (!cell || store.getIsLock(cell->getUcid()) || store.isOneOfTeam(cell->getUcid()))
-            continue;
-        const engine::Size size = cell->cellSize();
-        if (cell->toSurfaceSpace({0, -size.height}).y < kLowestTap)
-            continue;
-        const std::string ucid = cell->getUcid();
-        journey.drive().tap(cell->toSurfaceSpace({size.width / 2, -size.height / 2}));
-        settle(journey, 0.6);
-        if (!journey.tap("button_lock.png") || !store.getIsLock(ucid))
-            return false;
-        acknowledge(ackFile, "lock " + ucid);
-        journey.tapDesign(kBackButton);
-        settle(journey, 1);
-        return true;
+        if (cell && !store.isOneOfTeam(cell->getUcid()) &&
+            cell->toSurfaceSpace({0, -cell->cellSize().height}).y >= kLowestTap)
+            shown.push_back(cell);
     }
-    return false;
+    if (shown.empty())
+        return;
+    const PackCard& cell = *shown[static_cast<std::size_t>(Acknowledged::read(ackFile).changes) % shown.size()];
+    const std::string ucid = cell.getUcid();
+    const engine::Size size = cell.cellSize();
+    journey.drive().tap(cell.toSurfaceSpace({size.width / 2, -size.height / 2}));
+    settle(journey, 0.6);
+    const bool lock = !store.getIsLock(ucid);
+    change(
+        ackFile, ucid, lock, [&] { journey.tap(lock ? "button_lock.png" : "button_unlock.png"); },
+        [&] { return store.getIsLock(ucid); });
+    journey.tapDesign(kBackButton);
+    settle(journey, 1);
 }
 
 /// Turns the music switch over, and leaves the settings after a look at it.
@@ -134,11 +156,10 @@ void turnTheMusicSwitch(Journey& journey, const std::string& ackFile) {
     settle(journey);
     auto& other = *dynamic_cast<OtherMain*>(MainScene::Inst()->screen(enBottomTab_Other));
     const bool on = !CGameData::Inst()->getMusicValue();
-    const char* word = on ? "on" : "off";
-    acknowledge(ackFile, std::string("pending-music ") + word);
-    tapNode(journey, other.settings().item(on ? SettingLayer::kMusicOnTag : SettingLayer::kMusicOffTag));
-    if (CGameData::Inst()->getMusicValue() == on)
-        acknowledge(ackFile, std::string("music ") + word);
+    change(
+        ackFile, kMusic, on,
+        [&] { tapNode(journey, other.settings().item(on ? SettingLayer::kMusicOnTag : SettingLayer::kMusicOffTag)); },
+        [] { return CGameData::Inst()->getMusicValue(); });
     settle(journey, kLookingSeconds);
     tapNode(journey, other.settings().item(SettingLayer::kBackTag));
 }
@@ -167,11 +188,11 @@ void report(int pipe, Report what, const std::string& why = {}) {
         if (MainScene::Inst() == nullptr ||
             MainScene::Inst()->currentScreen() != MainScene::Inst()->screen(enBottomTab_Arena))
             broken << "the main scene is not reached; ";
-        for (const std::string& ucid : before.locked)
-            if (!store.getIsLock(ucid))
-                broken << "the lock of " << ucid << " is lost; ";
-        if (!before.musicInPlace(store.getMusicValue()))
-            broken << "the music switch is lost; ";
+        for (const auto& [name, on] : before.values) {
+            const bool now = name == kMusic ? store.getMusicValue() : store.getIsLock(name);
+            if (!before.inPlace(name, now))
+                broken << "the " << (name == kMusic ? "music switch" : "lock of card " + name) << " is lost; ";
+        }
         if (!broken.str().empty()) {
             report(pipe, Report::Broken, broken.str());
             _exit(1);
@@ -179,7 +200,7 @@ void report(int pipe, Report what, const std::string& why = {}) {
         report(pipe, Report::Proved);
         for (;;) {
             turnTheMusicSwitch(journey, ackFile);
-            lockACard(journey, ackFile);
+            turnALock(journey, ackFile);
             if (journey.tap("Quest"))
                 settle(journey, 1);
         }
@@ -251,7 +272,8 @@ TEST(KillJourney, EveryLaunchAfterAKillFindsTheMainSceneAndWhatWasAcknowledged) 
         ASSERT_TRUE(killed) << where << ", launch after kill " << launchNumber << " ended by itself while playing";
     }
     const Acknowledged done = Acknowledged::read(data.path("acknowledged.txt"));
-    EXPECT_FALSE(done.locked.empty()) << where << ": the launches locked nothing, so the proof proved little";
-    EXPECT_TRUE(done.music) << where << ": the music switch was never turned";
-    std::printf("%d kills, %zu locks acknowledged, %s\n", kills, done.locked.size(), where.c_str());
+    EXPECT_GT(done.values.size(), 1U) << where << ": the launches changed too little for the proof to prove much";
+    EXPECT_TRUE(done.values.contains(kMusic)) << where << ": the music switch was never turned";
+    std::printf("%d kills, %d changes acknowledged on %zu cards and the music, %s\n", kills, done.changes,
+                done.values.size() - 1, where.c_str());
 }
