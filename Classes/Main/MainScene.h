@@ -124,6 +124,8 @@ public:
     void cbCommDlg(const CommDlgRet& ret);
     static void payCB(int code, const std::string& text, int value);
 
+    /// The notice board a login ends with: the realm's notice, then each web notice once a run.
+    void showNotice();
     // The board's reward views: login gifts, friend help and the invitation award, each closed by its OK.
     void showGiftNotice();
     void showLendInfoNotice();
@@ -185,7 +187,6 @@ private:
     void removeLoginLayer();
     void tryReLogin(float elapsed);
 
-    void showNotice();
     void cnCallBack2(const CNoticeRet& ret);
     void showNewNotice();
     void showRewardNotice(int type);

@@ -23,6 +23,9 @@ void MainScene::showNotice() {
     LOG_DEBUG(kTag, "-- begin MainScene::showNotice()");
     CGameData& store = *CGameData::Inst();
     store.noticRequest();
+    // A second login while the board is up starts it again: a board left behind would never be closed.
+    if (m_pNotice)
+        m_pNotice->removeFromParent();
     m_pNotice = addChild(engine::make<CNotice>(answerTo(this, &MainScene::cnCallBack2)), CNotice::kZ);
     m_pNotice->setAnchorPoint({0.5, 0.5});
     m_pNotice->setPosition({0, 0});

@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using testing::Contains;
 using testing::Not;
 
@@ -146,4 +148,19 @@ TEST_F(NoticeAndTickerTest, EachRewardViewOpensTheBoardWithItsTitleAndItsOkClose
         EXPECT_FALSE(main->rewardBoard());
         EXPECT_TRUE(main->getBottomPanelIsEnableOrNot());
     }
+}
+
+TEST_F(NoticeAndTickerTest, ASecondLoginsBoardReplacesTheFirstSoThatOneOkClosesIt) {
+    auto main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
+    const auto boards = [&] {
+        return std::count_if(main->children().begin(), main->children().end(),
+                             [](const auto& child) { return dynamic_cast<const CNotice*>(child.get()) != nullptr; });
+    };
+    main->showNotice();
+    main->showNotice();
+    EXPECT_EQ(boards(), 1);
+    for (int ok = 0; ok < 20 && main->noticeBoard(); ++ok)
+        main->noticeBoard()->callBackMenu();
+    EXPECT_EQ(boards(), 0);
+    EXPECT_TRUE(main->getBottomPanelIsEnableOrNot());
 }
