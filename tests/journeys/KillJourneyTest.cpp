@@ -21,11 +21,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <poll.h>
@@ -64,7 +62,8 @@ void acknowledge(const std::string& path, const std::string& line) {
 struct Acknowledged {
     /// The lock flags by card, and the music switch under the name "music".
     std::map<std::string, bool> values;
-    std::optional<std::pair<std::string, bool>> pending;
+    /// Changes begun and not acknowledged, each until the next acknowledgement of its own.
+    std::map<std::string, bool> pending;
     int changes = 0;
 
     static Acknowledged read(const std::string& path) {
@@ -75,10 +74,10 @@ struct Acknowledged {
         std::string value;
         while (in >> kind >> name >> value) {
             if (kind == "pending") {
-                done.pending = {name, value == "on"};
+                done.pending[name] = value == "on";
             } else {
                 done.values[name] = value == "on";
-                done.pending.reset();
+                done.pending.erase(name);
                 ++done.changes;
             }
         }
@@ -89,7 +88,7 @@ struct Acknowledged {
     bool inPlace(const std::string& name, bool now) const {
         const auto acknowledged = values.find(name);
         return acknowledged == values.end() || now == acknowledged->second ||
-               (pending && pending->first == name && pending->second == now);
+               (pending.contains(name) && pending.at(name) == now);
     }
 };
 
@@ -188,15 +187,20 @@ void report(int pipe, Report what, const std::string& why = {}) {
         if (MainScene::Inst() == nullptr ||
             MainScene::Inst()->currentScreen() != MainScene::Inst()->screen(enBottomTab_Arena))
             broken << "the main scene is not reached; ";
+        const auto stored = [&](const std::string& name) {
+            return name == kMusic ? store.getMusicValue() : store.getIsLock(name);
+        };
         for (const auto& [name, on] : before.values) {
-            const bool now = name == kMusic ? store.getMusicValue() : store.getIsLock(name);
-            if (!before.inPlace(name, now))
+            if (!before.inPlace(name, stored(name)))
                 broken << "the " << (name == kMusic ? "music switch" : "lock of card " + name) << " is lost; ";
         }
         if (!broken.str().empty()) {
             report(pipe, Report::Broken, broken.str());
             _exit(1);
         }
+        // A change cut off by the kill is now whatever this launch found stored.
+        for (const auto& [name, on] : before.pending)
+            acknowledge(ackFile, "done " + name + (stored(name) ? " on" : " off"));
         report(pipe, Report::Proved);
         for (;;) {
             turnTheMusicSwitch(journey, ackFile);
