@@ -138,6 +138,9 @@ void OtherMain::enter() {
 void OtherMain::exit() {
     m_entered = false;
     m_pBar->setVisible(false);
+    // A new day's login leaves the tab with the board still up; nothing would close it after that.
+    if (m_pNotice)
+        std::exchange(m_pNotice, nullptr)->removeFromParent();
     innerExit();
     for (engine::Node* node : std::initializer_list<engine::Node*>{m_pShareItem.get(), m_pList.get(), m_pTitle.get(),
                                                                    m_pSetting.get(), m_pBackItem.get()})

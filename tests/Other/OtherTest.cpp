@@ -294,3 +294,21 @@ TEST(OtherMain, EachVisitOfTheGiftCodeWindowLeavesNothingBehind) {
     EXPECT_FALSE(kit.tab->resultDialog());
     EXPECT_EQ(kit.asked("Activity.useActiveCode"), 1) << "the back button sends nothing";
 }
+
+TEST(OtherMain, LeavingTheTabTakesItsNoticeBoardAlong) {
+    struct WithBoard : OtherMain {
+        engine::Ref<engine::Layer> makeNoticeBoard(std::function<void()> /*onOk*/) override {
+            return engine::make<engine::Layer>();
+        }
+    };
+    OtherKit kit;
+    auto tab = kit.scene().addChild(engine::make<WithBoard>());
+    tab->enter();
+    tab->cbList({.row = 4, .tag = OtherMain::kNoticeRow});
+    engine::Layer* board = tab->noticeBoard();
+    ASSERT_TRUE(board);
+    // A new day's login leaves the tab while the board is up.
+    tab->exit();
+    EXPECT_FALSE(tab->noticeBoard());
+    EXPECT_FALSE(board->parent());
+}
