@@ -105,12 +105,13 @@ void CashInLayer::makeLabels(const std::string& floorName, const std::string& ro
                                             localized("cashInLayerTip11"),
                                             std::to_string(now.next_lv_need_exp)};
     for (int i = 0; i < kLabelCount; ++i) {
-        const LabelSpec& spec = kSpecs[i];
+        const LabelSpec& labelLook = kSpecs[i];
         if (m_labels[i])
             m_labels[i]->removeFromParent();
-        m_labels[i] = addChild(TextNode::shadowed(texts[i], spec.box, spec.align, spec.fontSize), kLabelZ);
-        m_labels[i]->setAnchorPoint(spec.anchor);
-        m_labels[i]->setPosition(spec.start);
+        m_labels[i] =
+            addChild(TextNode::shadowed(texts[i], labelLook.box, labelLook.align, labelLook.fontSize), kLabelZ);
+        m_labels[i]->setAnchorPoint(labelLook.anchor);
+        m_labels[i]->setPosition(labelLook.start);
     }
 }
 

@@ -109,9 +109,9 @@ void PackCard::build(const CUserCardInfo& card) {
 
 void PackCard::markTeamMember(bool gray) {
     m_inTeam = true;
-    rows::LabelSpec spec = kInTeam;
-    spec.at = {m_cellSize.width / 2, kFootRaise - m_cellSize.height};
-    rows::label(*this, localized("package_using"), spec);
+    rows::LabelSpec labelLook = kInTeam;
+    labelLook.at = {m_cellSize.width / 2, kFootRaise - m_cellSize.height};
+    rows::label(*this, localized("package_using"), labelLook);
     if (gray)
         setGray(true);
 }
@@ -126,9 +126,9 @@ void PackCard::addLevelMarks(int level, int maxLevel) {
         filePiece(*this, "max.png", {m_cellSize.width / 2, foot}, kBottomLeft, 1, kLevelTag);
         return;
     }
-    rows::LabelSpec spec = kLevelNumber;
-    spec.at = kLevelNumberAt;
-    rows::label(*this, std::to_string(level), spec).setTag(kLevelTag);
+    rows::LabelSpec labelLook = kLevelNumber;
+    labelLook.at = kLevelNumberAt;
+    rows::label(*this, std::to_string(level), labelLook).setTag(kLevelTag);
 }
 
 void PackCard::cover() {

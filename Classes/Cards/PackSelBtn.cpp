@@ -33,10 +33,10 @@ constexpr float kThirdRowY = 180;
 constexpr rows::LabelSpec kRow{20, {256, 23}, engine::Align::Left, {}, engine::kWhite, rows::kShadow, 1, {0, 1}};
 
 engine::Ref<TextNode> addRow(engine::Node& parent, const std::string& text, engine::Align align, float y) {
-    rows::LabelSpec spec = kRow;
-    spec.align = align;
-    spec.at = {kRowX, y};
-    return engine::Ref<TextNode>(static_cast<TextNode*>(&rows::label(parent, text, spec)));
+    rows::LabelSpec labelLook = kRow;
+    labelLook.align = align;
+    labelLook.at = {kRowX, y};
+    return engine::Ref<TextNode>(static_cast<TextNode*>(&rows::label(parent, text, labelLook)));
 }
 } // namespace
 

@@ -135,10 +135,10 @@ void Package::addCells() {
     if (first == 1) {
         const Vec2 corner = slotCorner(0);
         auto slot = rows::picture(*this, kRemoveSlotPicture, corner, 0, {0, 1});
-        rows::LabelSpec spec = kRemoveText;
-        spec.box = slot ? slot->contentSize() : m_cell;
-        spec.at = corner;
-        rows::label(*this, localized("package_remove"), spec);
+        rows::LabelSpec labelLook = kRemoveText;
+        labelLook.box = slot ? slot->contentSize() : m_cell;
+        labelLook.at = corner;
+        rows::label(*this, localized("package_remove"), labelLook);
     }
     const int slots = std::max(m_ownedCount, m_capacity);
     int lastSlot = first;

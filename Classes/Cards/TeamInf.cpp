@@ -105,18 +105,18 @@ void TeamInf::showTeamInfoList() {
             leaderSkill = card->leader_skid;
     }
 
-    rows::LabelSpec spec = kTotal;
-    spec.at = kCostAt;
+    rows::LabelSpec labelLook = kTotal;
+    labelLook.at = kCostAt;
     m_overLimit = cost > limit;
-    auto& costLabel = rows::label(*this, engine::format("%d/%d", cost, limit), spec);
+    auto& costLabel = rows::label(*this, engine::format("%d/%d", cost, limit), labelLook);
     m_costLabel = engine::Ref<engine::Node>(&costLabel);
     if (m_overLimit) {
         auto& text = static_cast<TextNode&>(costLabel);
         text.setColor(kOverColor);
         blinkText(text);
     }
-    spec.at = kHpAt;
-    rows::label(*this, std::to_string(hp), spec);
+    labelLook.at = kHpAt;
+    rows::label(*this, std::to_string(hp), labelLook);
     for (std::size_t k = 0; k < totals.size(); ++k) {
         rows::LabelSpec element = kElementTotal;
         element.at = kElementPoints[k] + kElementShift;
@@ -158,11 +158,12 @@ void TeamInf::addSlot(int slot, float x, const std::optional<CUserCardInfo>& car
         return;
     }
     m_slots[slot] = engine::Ref<engine::Node>(rows::head(*this, card->cid, at));
-    rows::LabelSpec spec = kSlotLabel;
-    spec.at = {x, kLevelY};
-    rows::label(*this, card->lv < card->max_lv ? engine::format("Lv.%d", card->lv) : "Lv." + localized("max"), spec);
-    spec.at = {x, kCostY};
-    rows::label(*this, localized("cost") + ":" + std::to_string(card->cost), spec);
+    rows::LabelSpec labelLook = kSlotLabel;
+    labelLook.at = {x, kLevelY};
+    rows::label(*this, card->lv < card->max_lv ? engine::format("Lv.%d", card->lv) : "Lv." + localized("max"),
+                labelLook);
+    labelLook.at = {x, kCostY};
+    rows::label(*this, localized("cost") + ":" + std::to_string(card->cost), labelLook);
 }
 
 std::string TeamInf::costText() const {

@@ -78,8 +78,8 @@ CMenuBtn::CMenuBtn(const std::string& picture, const std::string& text, engine::
         frame->setPosition(labelAt);
         return;
     }
-    LabelSpec spec{42, {520, 100}, align, labelAt, engine::kWhite, rows::kShadow, 2, labelAnchor};
-    rows::wholeLabel(*this, text, spec);
+    LabelSpec labelLook{42, {520, 100}, align, labelAt, engine::kWhite, rows::kShadow, 2, labelAnchor};
+    rows::wholeLabel(*this, text, labelLook);
 }
 
 void CMenuBtn::addFloorParts(const std::string& name, const std::string& effect, int left, bool special) {

@@ -38,10 +38,10 @@ constexpr LabelSpec kLeaderName{24, {200, 25}, Align::Left, {160, 78}, {254, 203
 constexpr engine::Size kBaseLeaderNameBox{500, 25};
 constexpr Vec2 kLeaderTextAt{80, 38};
 
-LabelSpec with(LabelSpec spec, Vec2 at, float fontSize) {
-    spec.at = at;
-    spec.fontSize = fontSize;
-    return spec;
+LabelSpec with(LabelSpec labelLook, Vec2 at, float fontSize) {
+    labelLook.at = at;
+    labelLook.fontSize = fontSize;
+    return labelLook;
 }
 } // namespace
 

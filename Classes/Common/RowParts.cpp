@@ -21,19 +21,19 @@ engine::Node* placed(engine::Node& row, engine::Ref<engine::Sprite> sprite, engi
 }
 } // namespace
 
-engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& spec) {
-    return wholeLabel(row, engine::firstBytes(text, kTextLimit), spec);
+engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& labelLook) {
+    return wholeLabel(row, engine::firstBytes(text, kTextLimit), labelLook);
 }
 
-engine::Node& wholeLabel(engine::Node& row, const std::string& text, const LabelSpec& spec) {
-    auto made = TextNode::textWithString(text, spec.box, spec.align, spec.fontSize);
-    made->setColor(spec.color);
-    if (spec.shadow)
-        made->setShadowColor(*spec.shadow);
-    made->setAnchorPoint(spec.anchor);
-    made->setPosition(spec.at);
-    made->setScale(spec.scale);
-    return *row.addChild(std::move(made), spec.z);
+engine::Node& wholeLabel(engine::Node& row, const std::string& text, const LabelSpec& labelLook) {
+    auto made = TextNode::textWithString(text, labelLook.box, labelLook.align, labelLook.fontSize);
+    made->setColor(labelLook.color);
+    if (labelLook.shadow)
+        made->setShadowColor(*labelLook.shadow);
+    made->setAnchorPoint(labelLook.anchor);
+    made->setPosition(labelLook.at);
+    made->setScale(labelLook.scale);
+    return *row.addChild(std::move(made), labelLook.z);
 }
 
 engine::Node& plainLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Size box,

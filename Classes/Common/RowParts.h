@@ -31,9 +31,9 @@ struct LabelSpec {
 };
 
 /// A shadowed label of a text that the row builds (formats or joins), cut to the row's text limit.
-engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& spec);
+engine::Node& label(engine::Node& row, const std::string& text, const LabelSpec& labelLook);
 /// A shadowed label of a text shown as it was given: a record's or the language bag's.
-engine::Node& wholeLabel(engine::Node& row, const std::string& text, const LabelSpec& spec);
+engine::Node& wholeLabel(engine::Node& row, const std::string& text, const LabelSpec& labelLook);
 /// A plain label in the system font, without shadow.
 engine::Node& plainLabel(engine::Node& parent, const std::string& text, float fontSize, engine::Size box,
                          engine::Vec2 at, engine::Color color, engine::Align align = engine::Align::Left);

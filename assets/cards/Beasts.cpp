@@ -1,5 +1,5 @@
+#include "assets/cards/Aura.h"
 #include "assets/cards/Figure.h"
-#include "assets/cards/Parts.h"
 
 #include "assets/studio/Ornament.h"
 

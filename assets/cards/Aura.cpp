@@ -1,4 +1,4 @@
-#include "assets/cards/Parts.h"
+#include "assets/cards/Aura.h"
 
 #include "assets/studio/Ornament.h"
 
