@@ -106,3 +106,33 @@ TEST_F(JNIProxyTest, WithoutABridgeCallsDoNothingAndGiveZero) {
     JNIProxy::showWebView("notice", 1);
     EXPECT_TRUE(bridge.shown.empty());
 }
+
+// Built with the thread sanitizer (the "threads" preset), this shows the hand-over free of races.
+TEST_F(JNIProxyTest, EventsFromPlatformThreadsMeetTheEngineThreadWithoutRaces) {
+    constexpr int kEventsPerThread = 200;
+    std::vector<std::thread> platform;
+    for (int t = 0; t < 3; ++t)
+        platform.emplace_back([t] {
+            for (int i = 0; i < kEventsPerThread; ++i) {
+                const int event = (i % 3 == 0) ? j91Login : (i % 3 == 1) ? jEventUCLogin : jEventWeidaiPaid;
+                JNIProxy::platformCallBack(std::to_string(t * kEventsPerThread + i), event);
+                JNIProxy::gamApkpath("/apk/" + std::to_string(i));
+            }
+        });
+    int taken = 0;
+    for (int i = 0; i < 2000 || taken == 0; ++i) {
+        const BridgeEvent event = JNIProxy::pendingEvent();
+        if (event.code != jTypeNOne) {
+            ++taken;
+            JNIProxy::resetEvent(event);
+        }
+        (void)engine::settings().getString("loginName");
+        (void)JNIProxy::getApkPath();
+        if (i % 100 == 0)
+            engine::settings().flush();
+    }
+    for (std::thread& thread : platform)
+        thread.join();
+    EXPECT_GT(taken, 0);
+    EXPECT_FALSE(engine::settings().getString("loginName").empty());
+}
