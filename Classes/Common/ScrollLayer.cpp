@@ -34,6 +34,7 @@ void ScrollLayer::scrollTo(float offset) {
     setPosition({position().x, std::clamp(offset, 0.0F, std::max(m_range, 0.0F))});
     if (m_bar && m_range > 0)
         m_bar->setPercent(this->offset() / m_range);
+    onScrolled();
 }
 
 void ScrollLayer::moveY(float dy) {

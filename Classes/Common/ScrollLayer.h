@@ -23,6 +23,8 @@ public:
     float offset() const { return position().y; }
     float scrollRange() const { return m_range; }
     bool isFlinging() const { return m_flingSpeed != 0; }
+    /// Points scrolled per frame by the fling now under way, signed as the finger moved.
+    float flingSpeed() const { return m_flingSpeed; }
     CScrollBar* scrollBar() const { return m_bar.get(); }
 
 protected:
@@ -38,6 +40,8 @@ protected:
     virtual bool acceptsTouchAt(engine::Vec2 local) const = 0;
     /// A release that was no fling, at a point of the layer's own space.
     virtual void onTap(engine::Vec2 local) = 0;
+    /// After every change of the offset, for what must keep its place on the screen.
+    virtual void onScrolled() {}
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

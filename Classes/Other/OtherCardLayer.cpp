@@ -12,8 +12,6 @@
 #include "engine/Text.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 using engine::Vec2;
 
@@ -33,13 +31,6 @@ constexpr float kBarX = 630;
 constexpr float kBarY = 435;
 /// Scroll points per part of the bar's length.
 constexpr float kBarScale = 528;
-/// A drag of more than this is a move, and a release this far from its start a fling, in design points.
-constexpr int kMoveSlop = 2;
-constexpr float kFlingSlop = 10;
-/// Fling speed lost per second, and the part of it that each frame scrolls.
-constexpr float kFlingBrake = 45;
-constexpr float kFlingStep = 0.7F;
-constexpr float kFlingStop = 0.1F;
 constexpr int kDigitGlyphs = 10;
 
 /// How far right of the cell's middle the number stands, by its digits.
@@ -52,15 +43,15 @@ float numberOffset(int number) {
 }
 } // namespace
 
-OtherCardLayer::OtherCardLayer(Answer<OtherCardSelRet> answer) : m_answer(std::move(answer)) {
-    enableTouch(kTouchPriorityList, engine::TouchMode::Swallow);
+OtherCardLayer::OtherCardLayer(Answer<OtherCardSelRet> answer)
+    : ScrollLayer(engine::make<CScrollBar>()), m_answer(std::move(answer)) {
     refreshShowState();
-    if (m_scrollLimit > 0) {
-        m_pBar = addChild(engine::make<CScrollBar>());
-        m_pBar->setBarSize(1 / (m_scrollLimit / kBarScale + 2));
-        m_pBar->setPercent(0);
-        m_pBar->setPosition({kBarX, kBarY});
-    }
+    // The bar goes on after the cells so that it is drawn over them.
+    addChild(engine::Ref<CScrollBar>(scrollBar()));
+    if (scrollRange() > 0)
+        showBar({kBarX, kBarY}, 1 / (scrollRange() / kBarScale + 2));
+    else
+        scrollBar()->setVisible(false);
     m_pShowCard = addChild(engine::make<CShowCardInf>(), kCardDetailZ);
     m_pShowCard->setVisible(false);
 }
@@ -100,56 +91,21 @@ void OtherCardLayer::refreshShowState() {
         label->setAnchorPoint({0, 0});
         label->setPosition({numberX, y - own.height + kNumberRise});
     }
-    m_scrollLimit = kListBottom - (lastTop - m_cell.height);
+    setScrollRange(kListBottom - (lastTop - m_cell.height));
 }
 
-void OtherCardLayer::setScrolled(float y) {
-    setPosition({position().x, std::clamp(y, 0.0F, std::max(m_scrollLimit, 0.0F))});
-    if (m_scrollLimit <= 0 || !m_pBar)
-        return;
-    m_pBar->setPercent(position().y / m_scrollLimit);
+void OtherCardLayer::onScrolled() {
     // The bar keeps its place on the screen while the grid moves under it.
-    m_pBar->setPosition({kBarX, kBarY - position().y});
+    if (scrollRange() > 0)
+        scrollBar()->setPosition({kBarX, kBarY - offset()});
 }
 
-void OtherCardLayer::moveY(float delta) {
-    setScrolled(position().y + delta);
-}
-
-bool OtherCardLayer::onTouchBegan(const engine::Touch& touch) {
-    unschedule(&OtherCardLayer::inertiaMove);
-    m_speed = 0;
-    m_moved = false;
-    m_startLocal = toNodeSpace(touch.position);
-    m_startDesign = {position().x + m_startLocal.x, designY(m_startLocal)};
-    m_lastDesignY = m_startDesign.y;
-    const int height = static_cast<int>(m_startDesign.y);
+bool OtherCardLayer::acceptsTouchAt(Vec2 local) const {
+    const int height = static_cast<int>(offset() + local.y);
     return height > kTouchBottom && height <= kTouchTop;
 }
 
-void OtherCardLayer::onTouchMoved(const engine::Touch& touch) {
-    const Vec2 local = toNodeSpace(touch.position);
-    const float nowY = designY(local);
-    m_speed = nowY - m_lastDesignY;
-    m_lastDesignY = nowY;
-    const float delta = local.y - m_startLocal.y;
-    m_moved = std::abs(static_cast<int>(delta)) > kMoveSlop;
-    moveY(delta);
-}
-
-void OtherCardLayer::onTouchEnded(const engine::Touch& touch) {
-    const Vec2 local = toNodeSpace(touch.position);
-    const Vec2 design{position().x + local.x, designY(local)};
-    const float travelled = std::hypot(design.x - m_startDesign.x, design.y - m_startDesign.y);
-    if (m_moved && travelled > kFlingSlop) {
-        m_speed = std::clamp(m_speed, -kMaxFlingSpeed, kMaxFlingSpeed);
-        schedule(&OtherCardLayer::inertiaMove);
-        return;
-    }
-    selectAt(local);
-}
-
-void OtherCardLayer::selectAt(Vec2 local) {
+void OtherCardLayer::onTap(Vec2 local) {
     const auto gap = static_cast<float>(m_gap);
     const float down = kGridTop - local.y;
     const float across = local.x - gap;
@@ -168,20 +124,4 @@ void OtherCardLayer::selectAt(Vec2 local) {
         return;
     m_ret.index = index;
     m_answer(m_ret);
-}
-
-void OtherCardLayer::inertiaMove(float elapsed) {
-    const float direction = m_speed < 0 ? -1.0F : 1.0F;
-    m_speed -= elapsed * direction * kFlingBrake;
-    if (m_speed * direction > kFlingStop) {
-        moveY(m_speed * kFlingStep);
-        return;
-    }
-    m_speed = 0;
-    unschedule(&OtherCardLayer::inertiaMove);
-}
-
-void OtherCardLayer::onExit() {
-    removeAllChildren();
-    engine::Layer::onExit();
 }

@@ -145,11 +145,11 @@ TEST(OtherCardLayer, DragsStayWithinTheGridAndFlingsAreCapped) {
     EXPECT_EQ(album->position().y, y);
 }
 
-TEST(OtherCardLayer, AGridThatFitsNeitherScrollsNorHasABar) {
+TEST(OtherCardLayer, AGridThatFitsNeitherScrollsNorShowsABar) {
     AlbumKit kit({10, 2});
     const auto album = kit.openAlbum();
     EXPECT_LE(album->scrollLimit(), 0);
-    EXPECT_FALSE(album->scrollBar());
+    EXPECT_FALSE(album->scrollBar()->isVisible());
     album->moveY(100);
     EXPECT_EQ(album->position().y, 0);
 }
