@@ -59,7 +59,8 @@ public:
     // Servers, realms and the language bag. A `JsonReader` lasts until the next reply of its kind: do not keep it.
 
     bool GetnetServerURL();
-    bool reqRealmInfo();
+    /// `kReqStatRequesting` when refused, else the status that the request left.
+    int reqRealmInfo();
     JsonReader getRealms() const;
     /// The base URL of game-server requests.
     std::string Getnet() const;

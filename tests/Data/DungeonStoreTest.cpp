@@ -108,6 +108,18 @@ TEST_F(DungeonStoreTest, ListsOpenSpecialFloorsThenEveryWeeklyFloor) {
     EXPECT_EQ(store.getSpecialDgInfo()[0].floorId, 2);
 }
 
+TEST_F(DungeonStoreTest, CutsFloorNamesLaterThanRoomNames) {
+    const std::string longName(200, 'n');
+    configure(R"({"rc":0,"dungeon":{"normal":{"1":{"name":")" + longName + R"(","effect":{"number":"e"},
+        "rooms":{"1":{"name":")" +
+              longName + R"("}}}},"effect":{"e":{"name":")" + longName + R"("}}}})");
+    const std::vector<CNmlDgInfo> floors = store.getNmlDgInfo();
+    ASSERT_EQ(floors.size(), 1u);
+    EXPECT_EQ(floors[0].name.size(), 127u);
+    EXPECT_EQ(floors[0].effectName.size(), 127u);
+    EXPECT_EQ(floors[0].rooms.at(0).name.size(), 99u);
+}
+
 TEST_F(DungeonStoreTest, TellsAFirstClear) {
     EXPECT_EQ(store.getDgFloorStatus("normal", 2), kDgStatusCleared);
     EXPECT_EQ(store.getDgFloorStatus("normal", 4), 1);

@@ -52,7 +52,7 @@ TEST_F(ForwarderTest, RefusesWhileARequestIsInFlight) {
         {"activity reward", [](CGameData& s) { return s.ActivityconsumeReward(1); }},
         {"gift code", [](CGameData& s) { return s.getActiveCodeRequest("GC"); }},
         {"arena fight", [](CGameData& s) { return s.ReqPvplayer("1", 2); }},
-        {"realms", [](CGameData& s) { return s.reqRealmInfo(); }},
+        {"realms", [](CGameData& s) { return s.reqRealmInfo() != kReqStatRequesting; }},
     };
     whileInFlight([&] { store.reviveRequest(); },
                   [&] {

@@ -22,7 +22,9 @@ std::string GameData::getLanguageValue(std::string_view key) const {
     if (const std::string_view text = bag[key].asView(); !text.empty())
         return firstBytes(text, kMaxTextBytes);
     std::string keyText(key);
-    if (bag.empty())
+    if (bag.isNull())
+        PROTOCOL_DEBUG("CGameData::getLanguageValue null");
+    else if (bag.empty())
         PROTOCOL_DEBUG("CGameData::getLanguageValue empty");
     else
         PROTOCOL_DEBUG("getLanguageValue:%s is NULL!!!", keyText.c_str());

@@ -63,7 +63,7 @@ bool GameData::connectWithReqType(const std::string& url, const std::string& bod
     PROTOCOL_DEBUG("vvv begin connectWithReqType Url:%s vvv", url.c_str());
     PROTOCOL_DEBUG("iReqType=%d, %s", iReqType, kindInfo(iReqType).name);
     if (const auto reply = httpPost(url, body)) {
-        PROTOCOL_DEBUG("strlen(response2);%zu", reply->size());
+        PROTOCOL_DEBUG("strlen(response2);%ld", static_cast<long>(reply->size()));
         procResponse(iReqType, *reply);
         logResult();
     } else {

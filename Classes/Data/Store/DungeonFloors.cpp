@@ -11,6 +11,8 @@
 namespace {
 
 constexpr std::size_t kKindTextBytes = 19;
+/// A floor's name and its event's name have more room than a room's name.
+constexpr std::size_t kFloorTextBytes = 127;
 
 struct Progress {
     int floor = 0;
@@ -88,7 +90,7 @@ std::vector<CNmlDgInfo> CGameData::getNmlDgInfo() {
         STORE_DEBUG("nmlArr[%d]:%s", i - 1, std::string(floors.members()[i - 1].key).c_str());
         STORE_DEBUG("floorid;%s", key.c_str());
         CNmlDgInfo floor;
-        floor.name = engine::firstBytes(config["name"].asView(), kShortTextBytes);
+        floor.name = engine::firstBytes(config["name"].asView(), kFloorTextBytes);
         floor.dungeon_type = config["dungeon_type"].textAsInt();
         const JsonReader effect = config["effect"];
         floor.effectStart = engine::saturated(getEchoTime(effect["start_time"].asText()));
@@ -96,7 +98,7 @@ std::vector<CNmlDgInfo> CGameData::getNmlDgInfo() {
         floor.left =
             isInside(now, floor.effectStart, floor.effectEnd) ? engine::saturatedDifference(floor.effectEnd, now) : 0;
         const JsonReader event = effects[effect["number"].asView()];
-        floor.effectName = event["name"].asText();
+        floor.effectName = engine::firstBytes(event["name"].asView(), kFloorTextBytes);
         floor.status = kDgStatusCleared;
         const std::optional<float> factor = floor.left != 0 ? factorOf(event) : std::nullopt;
         STORE_DEBUG("name:%s", floor.name.c_str());
@@ -160,7 +162,7 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
                 floor.status = static_cast<std::uint8_t>(progress[key]["status"].asInt());
             else
                 STORE_DEBUG("%s", special ? "usrDgDic empty" : "usrDgDic[weekly] is empty");
-            floor.name = engine::firstBytes(config["name"].asView(), kShortTextBytes);
+            floor.name = engine::firstBytes(config["name"].asView(), kFloorTextBytes);
             floor.dungeon_type = config["dungeon_type"].textAsInt();
             floor.effectStart = engine::saturated(getEchoTime(config["start_time"].asText()));
             floor.effectEnd = engine::saturated(getEchoTime(config["end_time"].asText()));
@@ -182,7 +184,7 @@ std::vector<CSpecialDgInfo> CGameData::getSpecialDgInfo() const {
             const JsonReader effect = config["effect"];
             if (!effect.empty() && !effect["number"].isNull()) {
                 const JsonReader event = dungeon["effect"][effect["number"].asView()];
-                floor.effectName = event["name"].asText();
+                floor.effectName = engine::firstBytes(event["name"].asView(), kFloorTextBytes);
                 if (kindNumber == kFloorKindWeekly || floor.left != 0)
                     factor = factorOf(event);
             }

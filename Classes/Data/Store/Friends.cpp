@@ -53,7 +53,7 @@ std::vector<CFriendHelpInfo> CGameData::getFriendHelpArr(bool force) {
     STORE_DEBUG("--- begin getFriendHelpArr ---");
     std::vector<CFriendHelpInfo>& helpers = m_state->helpers;
     if (!force && !helpers.empty()) {
-        STORE_DEBUG("m_pFriendHelpArr->count():%zu", helpers.size());
+        STORE_DEBUG("m_pFriendHelpArr->count():%d", static_cast<int>(helpers.size()));
         return helpers;
     }
     helpers.clear();

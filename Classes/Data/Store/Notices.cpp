@@ -19,7 +19,7 @@ std::vector<CWebInfo> CGameData::getWebInfoArr(bool force) {
     STORE_DEBUG("--- begin getWebInfoArr ---");
     std::vector<CWebInfo>& notices = m_state->webInfos;
     if (!force && !notices.empty()) {
-        STORE_DEBUG("m_pWebInfoArr->count():%zu", notices.size());
+        STORE_DEBUG("m_pWebInfoArr->count():%d", static_cast<int>(notices.size()));
         return notices;
     }
     notices.clear();

@@ -114,7 +114,9 @@ int CGameData::getLvlUpCoin() const {
 }
 
 std::string CGameData::getUrlDepDevice(const std::string& pageName) const {
-    return m_protocol->Getnet() + "static/html/" + "1_" + pageName;
+    constexpr std::size_t kAddressBytes = 254;
+    return engine::firstBytes(
+        engine::format("%s%s1_%s", m_protocol->Getnet().c_str(), "static/html/", pageName.c_str()), kAddressBytes);
 }
 
 void CGameData::maybeGotoAppstoreWeb() {}

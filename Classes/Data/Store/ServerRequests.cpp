@@ -8,8 +8,10 @@ bool CGameData::GetnetServerURL() {
     return forward(&GameData::GetnetServerURL);
 }
 
-bool CGameData::reqRealmInfo() {
-    return forward(&GameData::reqRealmInfo);
+int CGameData::reqRealmInfo() {
+    if (!forward(&GameData::reqRealmInfo))
+        return kReqStatRequesting;
+    return getReqStat();
 }
 
 JsonReader CGameData::getRealms() const {
