@@ -1,3 +1,4 @@
+#include "tests/journeys/DungeonRun.h"
 #include "tests/journeys/Journey.h"
 
 #include "Main/CNotice.h"
@@ -116,6 +117,28 @@ TEST(ShopJourney, VeteranBuysRoomForCardsAndFriendsAndClaimsTwoSpendRewards) {
     EXPECT_FALSE(journey.shows("button_reward.png")) << "both rewards that were due are claimed";
     EXPECT_TRUE(journey.shows("button_rewarded.png"));
     ASSERT_TRUE(choose(journey, localized("back")));
+    EXPECT_TRUE(journey.shows(localized("shopTip1")));
+}
+
+TEST(ShopJourney, StaminaSpentOnARoomIsBoughtBackInTheShop) {
+    Journey journey("veteran");
+    journey.reachMainScreen();
+    CGameData& store = *CGameData::Inst();
+    // What the server takes for entering a room stays spent when the fight is given up.
+    ASSERT_TRUE(DungeonRun(journey).enterAndGiveUp());
+    ASSERT_LT(store.getLocalStamina(), player().max_stamina);
+    const int coins = player().coin;
+    ASSERT_TRUE(choose(journey, "Shop", 1));
+    ASSERT_EQ(MainScene::Inst()->currentScreen(), &shop());
+
+    ASSERT_TRUE(choose(journey, localized("shopTip2")));
+    ASSERT_TRUE(shop().confirmDialog());
+    shot(journey, "stamina_confirm");
+    ASSERT_TRUE(choose(journey, localized("sureTip")));
+    EXPECT_TRUE(journey.shows(localized("shopTip12")));
+    ASSERT_TRUE(choose(journey, localized("sureTip")));
+    EXPECT_EQ(player().coin, coins - store.getCommonInfo().recover_stamina_coin);
+    EXPECT_GE(store.getLocalStamina(), player().max_stamina);
     EXPECT_TRUE(journey.shows(localized("shopTip1")));
 }
 
