@@ -6,7 +6,6 @@
 #include "Data/CGameData.h"
 #include "Data/RequestStatus.h"
 
-#include "engine/Action.h"
 #include "engine/Engine.h"
 
 /// Gives the poller a look at the store on every frame of its host.
@@ -92,9 +91,10 @@ void RequestPoller::poll() {
             onSuccess();
         return;
     }
+    if (const auto onFailure = m_request.onFailure; onFailure && onFailure(status))
+        return;
     showDialog(CommDlgType_Retry);
-    m_dialog->setScale(0);
-    m_dialog->runAction(engine::act::scaleTo(kPopUpSeconds, 1));
+    popUp(*m_dialog);
 }
 
 void RequestPoller::showDialog(int type) {

@@ -27,6 +27,9 @@ public:
         std::function<void()> onCancel;
         /// Called in place of sending again when the player asks to retry; the poller then rests.
         std::function<void()> onRetry;
+        /// Shown the status of a failed request first; true when it dealt with the failure, in which case no
+        /// network dialog opens and the poller rests.
+        std::function<bool(int status)> onFailure;
     };
 
     /// Dialogs go on `host` at the design centre and at `dialogZ`. The store is `CGameData::Inst()` unless given.

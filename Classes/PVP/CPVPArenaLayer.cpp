@@ -4,7 +4,6 @@
 #include "Common/CScrollBar.h"
 #include "Common/CaptionButton.h"
 #include "Common/ClickSound.h"
-#include "Common/CommDlg.h"
 #include "Common/Dialog2.h"
 #include "Common/Layout.h"
 #include "Common/Motion.h"
@@ -36,7 +35,7 @@ constexpr float kCountdownFontSize = 26;
 } // namespace
 
 CPVPArenaLayer::CPVPArenaLayer(engine::Node* owner, std::function<void()> ownerCallback)
-    : m_owner(owner), m_ownerCallback(std::move(ownerCallback)) {
+    : m_owner(owner), m_ownerCallback(std::move(ownerCallback)), m_poller(*this) {
     build();
 }
 
@@ -170,29 +169,18 @@ void CPVPArenaLayer::exitJJCDlg(const Dialog2Ret& /*answer*/) {
     SceneHost::current().enterhudonglayer();
 }
 
-bool CPVPArenaLayer::succeeded(std::function<void()> retry) {
-    CGameData& store = *CGameData::Inst();
-    if (store.getReqStat() == kReqStatOk)
-        return true;
-    if (m_pCommDlg)
-        return false;
-    m_retry = std::move(retry);
-    m_pCommDlg =
-        addChild(engine::make<CommDlg>(answerTo(this, &CPVPArenaLayer::cbCommDlg), CommDlgType_Retry), kRequestDialogZ);
-    popUp(*m_pCommDlg);
-    return false;
+void CPVPArenaLayer::request(std::function<bool()> send, std::function<void()> onSuccess, std::function<void()> retry,
+                             std::function<bool(int status)> onFailure) {
+    m_poller.run({
+        .send = std::move(send),
+        .onSuccess = std::move(onSuccess),
+        .onCancel = [this] { backToHub(); },
+        .onRetry = std::move(retry),
+        .onFailure = std::move(onFailure),
+    });
 }
 
-void CPVPArenaLayer::cbCommDlg(const CommDlgRet& answer) {
-    m_pCommDlg->removeFromParent();
-    m_pCommDlg = nullptr;
-    const std::function<void()> retry = std::move(m_retry);
-    m_retry = nullptr;
-    if (answer.retry && retry) {
-        retry();
-        return;
-    }
-    CGameData::Inst()->clearReqStat();
+void CPVPArenaLayer::backToHub() {
     innerExit();
     SceneHost::current().enterhudonglayer();
     SceneHost::current().showBottomPanel(true);

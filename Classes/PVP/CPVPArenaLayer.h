@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Answer.h"
+#include "Common/RequestPoller.h"
 #include "Common/Results.h"
 
 #include "Data/Records/Pvp.h"
@@ -14,7 +15,6 @@
 
 class CListLayer;
 class CScrollBar;
-class CommDlg;
 class Dialog2;
 class TextNode;
 class TitleBar;
@@ -84,13 +84,16 @@ public:
     Dialog2* timesDialog() const { return m_pTimesDlg.get(); }
     Dialog2* refreshDialog() const { return m_pRefreshDlg.get(); }
     Dialog2* maintenanceDialog() const { return m_pMaintainDlg.get(); }
-    CommDlg* networkDialog() const { return m_pCommDlg.get(); }
+    CommDlg* networkDialog() const { return m_poller.dialog(); }
 
 private:
     void build();
     void buildButtons();
     /// Shows the opponents of the reply that `send` asks for; none when that request failed.
-    void showOpponents(const std::function<bool()>& send, bool fresh);
+    void showOpponents(std::function<bool()> send, bool fresh);
+    void showOpponentsNow(bool fresh);
+    /// Shows the maintenance notice when the status or the opponents' reply says the arena is closed.
+    bool maintenanceShown(int status);
     void showCountdown(const std::vector<EnemyInfo>& opponents);
     void slideInOpponents();
     void slideBackIn(const char* titleKey);
@@ -101,9 +104,11 @@ private:
     void closeDialog(engine::Ref<Dialog2>& slot);
     void showMaintenance();
     void enterDig(int succeeded);
-    /// Whether the last request succeeded; if not, the network dialog opens, whose retry calls `retry`.
-    bool succeeded(std::function<void()> retry);
-    void cbCommDlg(const CommDlgRet& answer);
+    /// Sees a request of the lobby through. The network dialog's retry calls `retry`, which takes the step
+    /// again; its cancel leads back to the hub.
+    void request(std::function<bool()> send, std::function<void()> onSuccess, std::function<void()> retry,
+                 std::function<bool(int status)> onFailure = nullptr);
+    void backToHub();
     void attack(const EnemyInfo& opponent);
     bool hasCoinsAbove(int coins) const;
 
@@ -124,6 +129,5 @@ private:
     engine::Ref<Dialog2> m_pTimesDlg;
     engine::Ref<Dialog2> m_pRefreshDlg;
     engine::Ref<Dialog2> m_pMaintainDlg;
-    engine::Ref<CommDlg> m_pCommDlg;
-    std::function<void()> m_retry;
+    RequestPoller m_poller;
 };

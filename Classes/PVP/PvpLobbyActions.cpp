@@ -31,13 +31,14 @@ void CPVPArenaLayer::cbList(const CListLayerRet& answer) {
 }
 
 void CPVPArenaLayer::attack(const EnemyInfo& opponent) {
-    CGameData::Inst()->ReqPvplayer(opponent.type, opponent.uid);
     // Only a fight that the server has just computed is replayed, never the one held from before.
-    if (!succeeded([this, opponent] { attack(opponent); }))
-        return;
-    innerExit();
-    SceneHost::current().enterpvplayer();
-    playClick();
+    request([opponent] { return CGameData::Inst()->ReqPvplayer(opponent.type, opponent.uid); },
+            [this] {
+                innerExit();
+                SceneHost::current().enterpvplayer();
+                playClick();
+            },
+            [this, opponent] { attack(opponent); });
 }
 
 bool CPVPArenaLayer::hasCoinsAbove(int coins) const {
@@ -57,11 +58,12 @@ void CPVPArenaLayer::cbIsbuyTimes(const Dialog2Ret& answer) {
         SceneHost::current().shopCoinList();
         return;
     }
-    CGameData::Inst()->BuyNormalTimes();
-    if (!succeeded([this] { cbIsbuyTimes({.ok = true}); }))
-        return;
-    SceneHost::current().updateUsrInf();
-    enterNmlList();
+    request([] { return CGameData::Inst()->BuyNormalTimes(); },
+            [this] {
+                SceneHost::current().updateUsrInf();
+                enterNmlList();
+            },
+            [this] { cbIsbuyTimes({.ok = true}); });
 }
 
 void CPVPArenaLayer::shuaxin() {

@@ -93,18 +93,28 @@ void CPVPArenaLayer::enterNmlListNew() {
     showOpponents([] { return CGameData::Inst()->getNormalEnemyNew(); }, true);
 }
 
-void CPVPArenaLayer::showOpponents(const std::function<bool()>& send, bool fresh) {
-    CGameData& store = *CGameData::Inst();
-    send();
-    const std::vector<EnemyInfo> opponents = store.GetNormalEnemyInfo();
-    // New rivals are drawn while the arena is open only, so a refresh can meet the maintenance too.
-    if (store.getReqStat() == kRcMaintenance || (opponents.size() == 1 && opponents[0].rc == kRcMaintenance)) {
-        showMaintenance();
-        return;
-    }
-    if (!succeeded([this, fresh] { fresh ? enterNmlListNew() : enterNmlList(); }))
-        return;
+void CPVPArenaLayer::showOpponents(std::function<bool()> send, bool fresh) {
+    request(
+        std::move(send),
+        [this, fresh] {
+            if (!maintenanceShown(kReqStatOk))
+                showOpponentsNow(fresh);
+        },
+        [this, fresh] { fresh ? enterNmlListNew() : enterNmlList(); },
+        [this](int status) { return maintenanceShown(status); });
+}
 
+bool CPVPArenaLayer::maintenanceShown(int status) {
+    const std::vector<EnemyInfo> opponents = CGameData::Inst()->GetNormalEnemyInfo();
+    // New rivals are drawn while the arena is open only, so a refresh can meet the maintenance too.
+    if (status != kRcMaintenance && (opponents.size() != 1 || opponents[0].rc != kRcMaintenance))
+        return false;
+    showMaintenance();
+    return true;
+}
+
+void CPVPArenaLayer::showOpponentsNow(bool fresh) {
+    const std::vector<EnemyInfo> opponents = CGameData::Inst()->GetNormalEnemyInfo();
     m_iViewState = enPvpLobbyView_Opponents;
     m_pTitle->setTitleString(localized("Pvpbattle"));
     m_pList->clearAll();
@@ -160,28 +170,30 @@ void CPVPArenaLayer::slideBackIn(const char* titleKey) {
 void CPVPArenaLayer::enterPaihang() {
     playClick();
     innerExit();
-    CGameData::Inst()->getNormalRank();
-    if (!succeeded([this] { enterPaihang(); }))
-        return;
-    m_iViewState = enPvpLobbyView_RankList;
-    slideBackIn("Ranklist");
-    PvpPlayerAdd(kRankRows);
-    slideFrom(*m_pList, kListFrom, {0, 0});
+    request([] { return CGameData::Inst()->getNormalRank(); },
+            [this] {
+                m_iViewState = enPvpLobbyView_RankList;
+                slideBackIn("Ranklist");
+                PvpPlayerAdd(kRankRows);
+                slideFrom(*m_pList, kListFrom, {0, 0});
+            },
+            [this] { enterPaihang(); });
 }
 
 void CPVPArenaLayer::enterfulishop() {
     playClick();
     innerExit();
-    CGameData::Inst()->getBenefitExchg();
-    if (!succeeded([this] { enterfulishop(); }))
-        return;
-    m_iViewState = enPvpLobbyView_BenefitShop;
-    slideBackIn("shopfuli");
-    updatepvpinfo(kMeritMode);
-    PvpPlayerAdd(kShopRows);
-    slideFrom(*m_pList, kListFrom, {0, 0});
-    if (m_pInfoBar)
-        slideFrom(*m_pInfoBar, kInfoBarFrom, kInfoBarAt);
+    request([] { return CGameData::Inst()->getBenefitExchg(); },
+            [this] {
+                m_iViewState = enPvpLobbyView_BenefitShop;
+                slideBackIn("shopfuli");
+                updatepvpinfo(kMeritMode);
+                PvpPlayerAdd(kShopRows);
+                slideFrom(*m_pList, kListFrom, {0, 0});
+                if (m_pInfoBar)
+                    slideFrom(*m_pInfoBar, kInfoBarFrom, kInfoBarAt);
+            },
+            [this] { enterfulishop(); });
 }
 
 float CPVPArenaLayer::addInfoLabel(const std::string& text, float x, engine::Color color) {

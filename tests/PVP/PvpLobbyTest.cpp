@@ -84,6 +84,7 @@ TEST(PvpLobby, OnlyAnAttackThatTheServerComputedIsReplayed) {
         Lobby shown;
         shown.on("Arena.attack", R"({"rc":0,"result":{"challengerWin":1}})");
         shown.lobby->cbList({.row = 1});
+        shown.frames(0.1);
         EXPECT_THAT(shown.lastPairsOf("Arena.attack"), HasSubstr("enemyId=102"));
         EXPECT_EQ(shown.jumps.replays, 1);
         EXPECT_EQ(shown.lobby->titleBar().position(), kParkedPos);
@@ -97,6 +98,7 @@ TEST(PvpLobby, OnlyAnAttackThatTheServerComputedIsReplayed) {
         else
             again.on("Arena.attack", R"({"rc":420,"msg":"no attacks"})");
         again.lobby->cbList({.row = 0});
+        again.frames(0.1);
         EXPECT_EQ(again.jumps.replays, 0) << broken;
         ASSERT_TRUE(again.lobby->networkDialog()) << broken;
         again.answer(*again.lobby->networkDialog(), false);
@@ -111,6 +113,7 @@ TEST(PvpLobby, AFailedViewCanBeAskedForAgain) {
     shown.lobby->exit();
     shown.busy("Arena.getNormalRank");
     shown.lobby->btnCallback(CPVPArenaLayer::kRankListTag);
+    shown.frames(0.1);
     ASSERT_TRUE(shown.lobby->networkDialog());
     EXPECT_NE(shown.lobby->viewState(), enPvpLobbyView_RankList);
     shown.on("Arena.getNormalRank", R"({"rc":0,"rankList":[{"nickname":"Top","rank":1,"cardList":[]}]})");
@@ -159,6 +162,7 @@ TEST(PvpLobby, NewRivalsCostACoinAndMeetTheMaintenanceToo) {
     closed.on("Arena.refreshNormalEnemy", R"({"rc":702,"msg":"closed"})");
     closed.lobby->btnCallback(CPVPArenaLayer::kRefreshTag);
     closed.lobby->shuaxinDlg({.ok = true});
+    closed.frames(0.1);
     ASSERT_TRUE(closed.lobby->maintenanceDialog());
     EXPECT_FALSE(closed.lobby->networkDialog());
     closed.lobby->exitJJCDlg({});
@@ -173,6 +177,7 @@ TEST(PvpLobby, TheMaintenanceLeavesTheLobbyParkedBehindItsNotice) {
     EXPECT_THAT(Lobby::textsOf(closed.lobby->maintenanceDialog()), Contains("每周一竞技场10-11点进行维护!"));
     EXPECT_EQ(closed.lobby->titleBar().position(), kParkedPos);
     closed.lobby->enter();
+    closed.frames(0.1);
     EXPECT_EQ(closed.lobby->viewState(), enPvpLobbyView_None) << "one notice, and still no view";
 }
 
@@ -181,6 +186,7 @@ TEST(PvpLobby, TheMeritShopOffersWhatTheMeritPaysAndNeverRepeatsAnEarlierSuccess
     shown.on("Arena.getBenefitExchg", R"({"rc":0,"bonusList":[
         {"id":1,"type":1,"cost":40,"card":"1_card","desc":"jade"},{"id":2,"type":1,"cost":41,"card":"1_card"}]})");
     shown.lobby->btnCallback(CPVPArenaLayer::kBenefitShopTag);
+    shown.frames(0.1);
     EXPECT_EQ(shown.lobby->viewState(), enPvpLobbyView_BenefitShop);
     EXPECT_EQ(shown.lobby->benefit(), 40);
     ASSERT_EQ(shown.lobby->list().rowCount(), 2);
@@ -204,11 +210,13 @@ TEST(PvpLobby, TheMeritShopOffersWhatTheMeritPaysAndNeverRepeatsAnEarlierSuccess
     EXPECT_EQ(shown.lobby->benefit(), 0);
     shown.forgetRequests();
     shown.lobby->cbdig({});
+    shown.frames(0.1);
     EXPECT_EQ(shown.lobby->viewState(), enPvpLobbyView_Opponents) << "back to the rivals, asked anew";
     EXPECT_EQ(shown.asked("Arena.getNormalEnemy"), 1);
 
     // The refused exchange that follows leaves the success held; it is reported as the failure it is.
     shown.lobby->btnCallback(CPVPArenaLayer::kBenefitShopTag);
+    shown.frames(0.1);
     shown.on("Arena.benefitExchg", R"({"rc":420,"msg":"Not enough merit."})");
     shown.lobby->btnCallbackshop(0);
     EXPECT_THAT(Lobby::textsOf(shown.lobby->timesDialog()), Contains("pvptips9"));
