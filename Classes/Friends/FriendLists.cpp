@@ -9,7 +9,6 @@
 #include "Common/CScrollBar.h"
 #include "Common/CaptionButton.h"
 #include "Common/ClickSound.h"
-#include "Common/CommDlg.h"
 #include "Common/Layout.h"
 #include "Common/Motion.h"
 #include "Common/SceneHost.h"
@@ -233,14 +232,7 @@ void FriendMain::cbFriendInfoLayer(const CFriendInfoLayerRet& answer) {
         default: {
             innerExit();
             enter();
-            m_iReqKind = FriendRequestKind_None;
-            // The invitation names the player as typed, spaces and all.
-            if (!CGameData::Inst()->addFriendRequest(m_pSearch->text()) && !m_pCommDlg) {
-                SceneHost::current().enableBottomPanel(false);
-                m_pCommDlg = addChild(engine::make<CommDlg>(answerTo(this, &FriendMain::cbCommDlg), CommDlgType_Retry),
-                                      kRequestDialogZ);
-                m_pCommDlg->setPosition(kDesignCentre);
-            }
+            sendInvitation();
             break;
         }
         }

@@ -153,7 +153,7 @@ void FriendMain::buildCharts() {
 }
 
 CommDlg* FriendMain::networkDialog() const {
-    return m_pCommDlg ? m_pCommDlg.get() : m_poller.dialog();
+    return m_poller.dialog();
 }
 
 void FriendMain::slideTitle(const std::string& text, Vec2 at) {

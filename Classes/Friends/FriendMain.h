@@ -83,7 +83,6 @@ public:
     void enterJJC();
     void enterPvplayer();
     void cbPvpArenalayer();
-    void cbCommDlg(const CommDlgRet& answer);
 
     // Friends and requests
     void enterFriendList();
@@ -170,6 +169,8 @@ private:
     void onCancel(int kind);
     void onRetry(int kind);
     void showFound();
+    /// Invites the player whose id the search panel holds; a refusal is shown and the invitation not sent again.
+    void sendInvitation();
 
     int m_iReqKind = FriendRequestKind_None;
     int m_iScreenState = 0;
@@ -206,7 +207,6 @@ private:
     engine::Ref<engine::MenuItem> m_pChartGold;
     engine::Ref<engine::MenuItem> m_pChartLevel;
     engine::Ref<engine::Sprite> m_pBadge;
-    engine::Ref<CommDlg> m_pCommDlg;
     engine::Ref<Dialog2> m_pLevelTipDlg;
     engine::Ref<Dialog2> m_pClaimDlg;
     engine::Ref<Dialog2> m_pMaintainDlg;

@@ -1,14 +1,15 @@
 #include "Friends/FriendMain.h"
 
 #include "Friends/CFriendInfoLayer.h"
+#include "Friends/CSeachFriend.h"
 
 #include "Common/CListLayer.h"
 #include "Common/CScrollBar.h"
-#include "Common/CommDlg.h"
 #include "Common/SceneHost.h"
 #include "Common/TitleBar.h"
 
 #include "Data/CGameData.h"
+#include "Data/RequestStatus.h"
 
 #include "engine/Sprite.h"
 
@@ -127,14 +128,17 @@ void FriendMain::onCancel(int kind) {
     SceneHost::current().enableBottomPanel(true);
 }
 
-void FriendMain::cbCommDlg(const CommDlgRet& answer) {
-    // Only a refused invitation opens this dialog; nothing is sent again.
-    if (!answer.retry)
-        CGameData::Inst()->clearReqStat();
-    if (m_pCommDlg)
-        m_pCommDlg->removeFromParent();
-    m_pCommDlg = nullptr;
-    SceneHost::current().enableBottomPanel(true);
-    if (!answer.retry)
-        SceneHost::current().showBottomPanel(true);
+void FriendMain::sendInvitation() {
+    m_iReqKind = FriendRequestKind_None;
+    // The invitation names the player as typed, spaces and all.
+    m_poller.run({
+        .send =
+            [name = m_pSearch->text()] {
+                CGameData& store = *CGameData::Inst();
+                // Only a store busy with another request has not sent it.
+                return store.addFriendRequest(name) || store.getReqStat() != kReqStatRequesting;
+            },
+        .onCancel = [] { SceneHost::current().showBottomPanel(true); },
+        .onRetry = [] { SceneHost::current().enableBottomPanel(true); },
+    });
 }

@@ -52,6 +52,7 @@ TEST(FriendSearch, TheSearchSendsTheIdWithoutSpacesAndTheInvitationAsTyped) {
     EXPECT_EQ(tab.tab->confirmPanel().shownFriend()->name, "Pike");
 
     tab.tab->cbFriendInfoLayer({.tag = CFriendInfoLayerRet::kOk});
+    tab.frames(0.1);
     EXPECT_THAT(tab.lastPairsOf("Friend.invite"), HasSubstr("fId=7 7"));
     EXPECT_EQ(tab.tab->screenState(), FriendScreenState_Hub);
     EXPECT_FALSE(tab.tab->networkDialog()) << "a sent invitation says nothing more";
@@ -109,6 +110,7 @@ TEST(FriendSearch, ARefusedInvitationIsShownAndNotSentAgain) {
     tab.frames(0.1);
     tab.on("Friend.invite", R"({"rc":440,"msg":"full"})");
     tab.tab->cbFriendInfoLayer({.tag = CFriendInfoLayerRet::kOk});
+    tab.frames(0.1);
     ASSERT_TRUE(tab.tab->networkDialog());
     EXPECT_EQ(tab.tab->requestKind(), FriendRequestKind_None);
     tab.answer(false);
