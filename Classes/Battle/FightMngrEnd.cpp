@@ -5,6 +5,7 @@
 #include "Battle/CGameState.h"
 
 #include "Common/Layout.h"
+#include "Common/Motion.h"
 #include "Data/Interrupt.h"
 #include "Data/RequestStatus.h"
 
@@ -77,9 +78,7 @@ void FightMngr::update(float /*elapsed*/) {
         m_pCommDlg = m_context.makeCommDlg([this](const CommDlgRet& answer) { cbCommDlg(answer); }, 1);
         if (m_pCommDlg) {
             addChild(m_pCommDlg, kRequestDialogZ);
-            m_pCommDlg->setPosition(kDesignCentre);
-            m_pCommDlg->setScale(0);
-            m_pCommDlg->runAction(act::scaleTo(kPopUpSeconds, 1));
+            popUp(*m_pCommDlg);
         }
         return;
     }

@@ -4,24 +4,19 @@
 #include "Common/ClickSound.h"
 #include "Common/Dialog1.h"
 #include "Common/Dialog2.h"
+#include "Common/Motion.h"
 #include "Common/SceneHost.h"
 #include "Common/ZVUtil.h"
 
 #include "Data/CGameData.h"
 
-#include "engine/Action.h"
 #include "engine/Text.h"
-
-namespace act = engine::act;
 
 namespace {
 constexpr int kConfirmZ = 100;
 constexpr int kPromptZ = 500;
-constexpr engine::Vec2 kPromptAt{320, 480};
 constexpr float kDialogX = 320;
 constexpr float kDialogY = 480;
-constexpr float kPromptSeconds = 0.5F;
-constexpr float kPromptPeriod = 0.8F;
 
 std::string numbered(std::initializer_list<std::string> parts) {
     std::string text;
@@ -37,9 +32,7 @@ std::string decimal(int number) {
 
 void ShopMain::infoDialog(void (ShopMain::*selector)(const Dialog1Ret&), const std::string& text) {
     auto prompt = addChild(engine::make<Dialog1>(answerTo(this, selector), text, false), kPromptZ, kPromptTag);
-    prompt->setPosition(kPromptAt);
-    prompt->setScale(0);
-    prompt->runAction(act::elasticOut(act::scaleTo(kPromptSeconds, 1), kPromptPeriod));
+    popUpElastic(*prompt);
 }
 
 void ShopMain::openConfirm(const std::string& titleKey, const std::string& text,
