@@ -8,7 +8,8 @@ namespace engine {
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {
-    auto operator<=>(const TextStyle&) const = default;
+    // The null-pointer check misreads the zero that a defaulted three-way comparison is measured against.
+    auto operator<=>(const TextStyle&) const = default; // NOLINT(modernize-use-nullptr)
 
     /// An asset's name; one that is unknown means the default font.
     std::string font;
