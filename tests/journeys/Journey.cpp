@@ -26,10 +26,19 @@ Journey::Journey(const std::string& account, engine::Size size, const std::strin
     options.account = account;
     options.size = size;
     options.clock = clock;
+    if (faults::active())
+        m_faults = std::make_unique<faults::Rig>(options, clock);
     std::string error;
     m_driver = hosts::Driver::open({options, SG_ASSET_DIR}, error);
     if (!m_driver)
         throw std::runtime_error(error);
+    if (m_faults)
+        m_faults->attach(*this);
+}
+
+Journey::~Journey() {
+    if (m_faults)
+        m_faults->finish();
 }
 
 std::optional<engine::Vec2> Journey::find(const std::string& textOrImage) {
@@ -53,6 +62,7 @@ std::optional<std::string> Journey::webView() {
 }
 
 void Journey::tapDesign(engine::Vec2 point) {
+    step();
     m_driver->tap(surfacePoint(point));
 }
 

@@ -2,6 +2,7 @@
 
 #include "hosts/drive/Driver.h"
 
+#include "tests/journeys/faults/Rig.h"
 #include "tests/support/TempFolder.h"
 
 #include <json/value.h>
@@ -22,9 +23,17 @@ public:
     /// A later launch that finds the clock where an earlier one left it.
     Journey(const std::string& account, const std::string& dataDir, std::int64_t clock);
 
+    ~Journey();
+
     hosts::Driver& drive() { return *m_driver; }
-    Json::Value dump() { return m_driver->dump(); }
-    void wait(double seconds) { m_driver->wait(seconds); }
+    Json::Value dump() {
+        step();
+        return m_driver->dump();
+    }
+    void wait(double seconds) {
+        step();
+        m_driver->wait(seconds);
+    }
     /// The wall time of the run's clock.
     std::int64_t now() { return m_driver->clock().wallTime(); }
 
@@ -50,8 +59,15 @@ public:
 
 private:
     Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock = kStart);
+    /// Where a run with failing servers may cut the journey short.
+    void step() {
+        if (m_faults)
+            m_faults->checkpoint();
+    }
 
     engine::Size m_size;
     TempFolder m_data;
+    /// Set only when the servers are made to fail; outlives the game that talks to them.
+    std::unique_ptr<faults::Rig> m_faults;
     std::unique_ptr<hosts::Driver> m_driver;
 };

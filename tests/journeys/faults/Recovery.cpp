@@ -1,0 +1,109 @@
+#include "tests/journeys/faults/Recovery.h"
+
+#include "tests/journeys/DungeonRun.h"
+#include "tests/journeys/Journey.h"
+
+#include "Main/MainScene.h"
+
+#include "Common/ZVUtil.h"
+
+#include "Data/CGameData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace faults {
+namespace {
+
+constexpr int kMostRounds = 16;
+/// The bar's buttons, in design points.
+constexpr float kBarY = 56;
+constexpr float kTabX[] = {57, 162, 267, 372, 477, 582};
+constexpr int kTabCount = static_cast<int>(std::size(kTabX));
+constexpr engine::Vec2 kEnterGame{320, 50};
+constexpr double kLoginSeconds = 3;
+constexpr engine::Size kDesign{640, 960};
+
+/// FAULTS_VERBOSE lists each touch of the way back.
+void trace(const char* what, const std::string& detail = {}) {
+    CGameData& store = *CGameData::Inst();
+    if (std::getenv("FAULTS_VERBOSE"))
+        std::fprintf(stderr, "recovery: %s %s (request status %d, login %d, newbie %d, scene %d)\n", what,
+                     detail.c_str(), store.getReqStat(), store.chkLogin(), store.isNewbie(),
+                     MainScene::s_pcIf != nullptr);
+}
+
+bool tabShows(int tab) {
+    const MainScene* scene = MainScene::s_pcIf;
+    return scene && !CGameData::Inst()->isFighting() && scene->currentScreen() &&
+           scene->currentScreen() == scene->screen(tab) && scene->getBottomPanelIsEnableOrNot();
+}
+
+/// Later nodes are drawn over earlier ones: the last one shown is the one a finger reaches.
+/// Nodes beyond the design's edges wait there to slide in, behind the screen's margins.
+bool tapTopmost(Journey& journey, const std::vector<std::string>& choices) {
+    const engine::Vec2 low = journey.surfacePoint({0, 0});
+    const engine::Vec2 high = journey.surfacePoint({kDesign.width, kDesign.height});
+    std::optional<engine::Vec2> top;
+    for (const Json::Value& node : journey.drive().visibleNodes()) {
+        const std::string shown = node.get("text", node.get("image", "").asString()).asString();
+        const engine::Vec2 at{node["x"].asFloat(), node["y"].asFloat()};
+        const bool onScreen = at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+        if (onScreen && std::find(choices.begin(), choices.end(), shown) != choices.end())
+            top = engine::Vec2{node["x"].asFloat(), node["y"].asFloat()};
+    }
+    if (top) {
+        trace("taps", std::to_string(top->x) + " " + std::to_string(top->y));
+        journey.drive().tap(*top);
+        journey.wait(1);
+    }
+    return top.has_value();
+}
+
+bool tapTab(Journey& journey, int tab) {
+    journey.tapDesign({kTabX[tab], kBarY});
+    journey.wait(2);
+    return tabShows(tab);
+}
+
+/// A tutorial player has nowhere else to go than the tutorial, from the kingdom's choice on.
+bool inTheTutorial() {
+    const MainScene* scene = MainScene::s_pcIf;
+    return scene && CGameData::Inst()->isNewbie() && !scene->networkDialog();
+}
+
+} // namespace
+
+bool reachTheTabs(Journey& journey) {
+    const std::vector<std::string> buttons = {localized("back"), localized("cancelTip"),  localized("sureTip"),
+                                              "fr_button.png",   "click to continue.png", "noaccountlogin.png"};
+    DungeonRun run(journey);
+    for (int round = 0; round < kMostRounds; ++round) {
+        journey.wait(1);
+        if (journey.webView() && journey.tap(localized("back")))
+            continue;
+        if (CGameData::Inst()->isFighting() && run.giveUp())
+            continue;
+        if (tapTopmost(journey, buttons)) {
+            // The login button takes a while.
+            journey.wait(kLoginSeconds);
+            continue;
+        }
+        if (inTheTutorial())
+            return true;
+        const int tab = round % kTabCount;
+        if (tapTab(journey, tab))
+            return tapTab(journey, (tab + 1) % kTabCount);
+        trace("taps the bar", std::to_string(tab));
+        // Still on the title, or a screen that waits for a touch anywhere.
+        journey.tapDesign(kEnterGame);
+        journey.wait(1);
+    }
+    return false;
+}
+
+} // namespace faults
