@@ -28,7 +28,6 @@ constexpr float kBoostHop = 0.3F;
 constexpr float kMarkHop = 0.1F;
 constexpr int kSkillFrames = 13;
 constexpr float kSkillFrameSeconds = 1.0F / 28;
-constexpr int kGlowPulseTag = 1;
 
 CardStats statsOf(const CUserCardInfo& record, int leaderSkill) {
     return {.hp = record.hp,

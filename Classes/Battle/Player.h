@@ -27,7 +27,7 @@ public:
 
     void startNewRound(bool delayed, bool armorBroken, bool poisoned);
     void cbStoneGrid();
-    void beAttacked(const CAttackInfo& order);
+    void beAttacked(const CAttackInfo& hit);
     bool isDead() const { return m_iHp <= 0; }
     void revive();
     /// Where monster shots fly to: the HP bar.

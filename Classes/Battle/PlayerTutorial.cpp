@@ -19,7 +19,7 @@ constexpr float kCoverBlinkSeconds = 100;
 constexpr int kCoverBlinks = 500;
 
 struct Cover {
-    const char* picture;
+    const char* picture = nullptr;
     Vec2 position;
 };
 

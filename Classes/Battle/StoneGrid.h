@@ -79,7 +79,7 @@ private:
     void initMatrixNewbie(int type, bool fall);
     void showGuidance();
     void showLight(Cell cell);
-    void showArrow(Cell cell, std::vector<float> lengths, float rotation);
+    void showArrow(Cell cell, const std::vector<float>& lengths, float rotation);
     void runScriptStep();
     void dimOffPath();
 

@@ -44,7 +44,7 @@ void StoneGrid::showLight(Cell cell) {
     m_pGuideLight->setPosition(cellCentre(cell));
 }
 
-void StoneGrid::showArrow(Cell cell, std::vector<float> lengths, float rotation) {
+void StoneGrid::showArrow(Cell cell, const std::vector<float>& lengths, float rotation) {
     if (m_pGuideArrow)
         m_pGuideArrow->removeFromParent();
     m_pGuideArrow = addChild(makeGuideArrow(lengths), kArrowZ);

@@ -125,8 +125,9 @@ void Package::layOutGrid() {
 }
 
 Vec2 Package::slotCorner(int slot) const {
+    const int row = slot / m_columns;
     return {m_gap + static_cast<float>(slot % m_columns) * (m_gap + m_cell.width),
-            kGridTop - static_cast<float>(slot / m_columns) * (m_gap + m_cell.height)};
+            kGridTop - static_cast<float>(row) * (m_gap + m_cell.height)};
 }
 
 void Package::addCells() {

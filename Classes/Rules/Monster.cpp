@@ -52,11 +52,14 @@ std::vector<float> monsterCentres(std::span<const float> widths) {
         total = truncated(static_cast<float>(total) + width);
     const bool fits = total <= kRowWidth;
     const int gap = fits ? (kRowWidth - total) / (count + 1) : 0;
+    // Too wide a row gives each monster a whole share of it.
+    const int share = count > 0 ? kRowWidth / count : 0;
 
     std::vector<float> centres;
+    centres.reserve(widths.size());
     int x = 0;
     for (const float ownWidth : widths) {
-        const float width = fits ? ownWidth : static_cast<float>(kRowWidth / count);
+        const float width = fits ? ownWidth : static_cast<float>(share);
         centres.push_back(static_cast<float>(x + gap) + width / 2);
         x = truncated(centres.back() + width / 2);
     }
