@@ -47,6 +47,17 @@ void OtherMain::openAlbum() {
                 enter();
                 SceneHost::current().showBottomPanel(true);
             },
+        // A reply that is not JSON leads back to the menu without a word; the player may simply ask again.
+        .onFailure =
+            [this](int status) {
+                if (status != kReqStatFormError)
+                    return false;
+                m_requestKind = 0;
+                enter();
+                SceneHost::current().enableBottomPanel(true);
+                CGameData::Inst()->clearReqStat();
+                return true;
+            },
     });
 }
 

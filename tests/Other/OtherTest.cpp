@@ -3,6 +3,7 @@
 #include "Other/OtherCardLayer.h"
 #include "Other/OtherMain.h"
 
+#include "Common/CListLayer.h"
 #include "Common/CScrollBar.h"
 #include "Common/CShowCardInf.h"
 #include "Common/Dialog2.h"
@@ -158,7 +159,9 @@ namespace {
 
 struct OtherHost : Kit::Host {
     void gotoOtherMain() override { ++otherVisits; }
+    void enableBottomPanel(bool enabled) override { bottomEnabled = enabled; }
     int otherVisits = 0;
+    bool bottomEnabled = true;
 };
 
 /// The other tab on a logged-in store whose configuration knows card 64 as a four-star card.
@@ -220,6 +223,25 @@ TEST(OtherMain, TheAlbumAsksForTheCollectionOnlyWhenTheStoreNeedsIt) {
     kit.frames(0.1);
     EXPECT_EQ(kit.asked("Card.unlocked"), 1);
     EXPECT_TRUE(kit.tab->album());
+    kit.tab->btnCallback();
+
+    // A reply that is not JSON leads back to the menu without a dialog; a server's refusal is shown.
+    CGameData::Inst()->freeGachaRequest(1);
+    kit.on("Card.unlocked", "<html>busy</html>");
+    kit.tab->cbList({.row = 0, .tag = OtherMain::kAlbumRow});
+    kit.frames(0.1);
+    EXPECT_FALSE(kit.tab->album());
+    EXPECT_FALSE(kit.tab->poller().dialog());
+    EXPECT_EQ(kit.tab->menuList().rowCount(), 5);
+    EXPECT_EQ(CGameData::Inst()->getReqStat(), kReqStatOk);
+    EXPECT_TRUE(kit.otherHost.bottomEnabled);
+
+    CGameData::Inst()->freeGachaRequest(1);
+    kit.on("Card.unlocked", R"({"rc":500,"msg":"later"})");
+    kit.tab->cbList({.row = 0, .tag = OtherMain::kAlbumRow});
+    kit.frames(0.1);
+    EXPECT_FALSE(kit.tab->album());
+    EXPECT_TRUE(kit.tab->poller().dialog());
 }
 
 TEST(OtherMain, AGiftCodeReportsItsPrizeOrWhyItWasRefused) {
