@@ -146,6 +146,11 @@ void ShopMain::startPurchase(int type) {
         .send = [this, type] { return sendPurchase(type); },
         .onSuccess = [this] { purchaseDone(); },
         .onCancel = [this] { purchaseCancelled(); },
+        .onRetry =
+            [this, type] {
+                playClick();
+                startPurchase(type);
+            },
     });
 }
 

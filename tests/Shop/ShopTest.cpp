@@ -7,6 +7,8 @@
 #include "Common/Dialog2.h"
 #include "Common/TitleBar.h"
 
+#include "engine/Audio.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -97,8 +99,12 @@ TEST_P(ShopPurchase, AFailureCanBeSentAgainOrLeadsBackToTheMenu) {
     kit.forgetRequests();
     CommDlg* dialog = shop.networkDialog();
     ASSERT_TRUE(dialog->offersRetry());
+    kit.addPicture("btnok.wav", 1, 1);
+    CGameData::Inst()->setSoundValue(true);
+    engine::audio().takePlayedEffects();
     kit.tap(dialog->toSurfaceSpace(dialog->childByTag(CommDlg::kRetryTag)->position()));
     kit.frames(0.5);
+    EXPECT_EQ(engine::audio().takePlayedEffects(), std::vector<std::string>{"btnok.wav"});
     EXPECT_EQ(kit.asked(purchase.method), 1);
     EXPECT_TRUE(prompt(shop));
     shop.dialog1Callback({});
