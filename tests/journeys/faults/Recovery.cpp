@@ -27,6 +27,7 @@ constexpr int kTabCount = static_cast<int>(std::size(kTabX));
 constexpr engine::Vec2 kEnterGame{320, 50};
 constexpr double kLoginSeconds = 3;
 constexpr engine::Size kDesign{640, 960};
+constexpr const char* kNetworkDialog = "commdlg.png";
 
 /// FAULTS_VERBOSE lists each touch of the way back.
 void trace(const char* what, const std::string& detail = {}) {
@@ -44,16 +45,39 @@ bool tabShows(int tab) {
 }
 
 /// Later nodes are drawn over earlier ones: the last one shown is the one a finger reaches.
-/// Nodes beyond the design's edges wait there to slide in, behind the screen's margins.
+/// Where a finger can reach: the network dialog's box while it shows, since it takes every touch; else the design's
+/// area, beyond whose edges nodes wait to slide in.
+struct Reach {
+    engine::Vec2 low;
+    engine::Vec2 high;
+
+    bool holds(const Json::Value& node) const {
+        const float x = node["x"].asFloat();
+        const float y = node["y"].asFloat();
+        return x >= low.x && x <= high.x && y >= low.y && y <= high.y;
+    }
+};
+
+Reach reachOf(Journey& journey, const Json::Value& nodes) {
+    Reach reach{journey.surfacePoint({0, 0}), journey.surfacePoint({kDesign.width, kDesign.height})};
+    for (const Json::Value& node : nodes) {
+        if (node["image"].asString() != kNetworkDialog)
+            continue;
+        const engine::Vec2 half{node["w"].asFloat() / 2, node["h"].asFloat() / 2};
+        const engine::Vec2 centre{node["x"].asFloat(), node["y"].asFloat()};
+        reach = {centre - half, centre + half};
+    }
+    return reach;
+}
+
+/// Later nodes are drawn over earlier ones: the last one shown is the one a finger reaches.
 bool tapTopmost(Journey& journey, const std::vector<std::string>& choices) {
-    const engine::Vec2 low = journey.surfacePoint({0, 0});
-    const engine::Vec2 high = journey.surfacePoint({kDesign.width, kDesign.height});
+    const Json::Value nodes = journey.drive().visibleNodes();
+    const Reach reach = reachOf(journey, nodes);
     std::optional<engine::Vec2> top;
-    for (const Json::Value& node : journey.drive().visibleNodes()) {
+    for (const Json::Value& node : nodes) {
         const std::string shown = node.get("text", node.get("image", "").asString()).asString();
-        const engine::Vec2 at{node["x"].asFloat(), node["y"].asFloat()};
-        const bool onScreen = at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
-        if (onScreen && std::find(choices.begin(), choices.end(), shown) != choices.end())
+        if (reach.holds(node) && std::find(choices.begin(), choices.end(), shown) != choices.end())
             top = engine::Vec2{node["x"].asFloat(), node["y"].asFloat()};
     }
     if (top) {
