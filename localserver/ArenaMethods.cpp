@@ -54,7 +54,7 @@ std::int64_t seasonLeft(std::int64_t now) {
     date.tm_isdst = -1;
     std::int64_t end = std::mktime(&date);
     if (end <= now) {
-        end += kDaysInWeek * kSecondsPerDay;
+        end += std::int64_t{kDaysInWeek} * kSecondsPerDay;
     }
     return end - now;
 }

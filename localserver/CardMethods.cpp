@@ -82,6 +82,7 @@ void rebirth(Call& call) {
     const std::vector<OwnedCard> materials = cardrules::materials(call, "cards");
     cardrules::checkMaterials(call, base, materials);
     std::vector<int> given;
+    given.reserve(materials.size());
     for (const OwnedCard& material : materials) {
         given.push_back(material.cid);
     }

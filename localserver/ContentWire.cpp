@@ -195,9 +195,9 @@ void putEventFloors(Json::Value& dungeon, FloorKind kind, std::int64_t now) {
 }
 
 struct Section {
-    const char* name;
-    const char* file; // its version follows this file's bytes
-    Json::Value (*build)();
+    const char* name = nullptr;
+    const char* file = nullptr; // its version follows this file's bytes
+    Json::Value (*build)() = nullptr;
     bool inDungeon = false;
 };
 

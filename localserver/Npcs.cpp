@@ -52,7 +52,7 @@ void generate(Db& db, std::int64_t uidBase, Random& random) {
         npc.country = pick(random, 1, kCountries);
         const int level = pick(random, kLowestLevel, kHighestLevel);
         npc.exp = content.playerLevel(level).exp;
-        npc.gold = pick(random, 1, 400) * 1000;
+        npc.gold = std::int64_t{pick(random, 1, 400)} * 1000;
         npc.arenaScore = kBaseScore + pick(random, 0, kScoreSpread);
         npc.insert(db);
         std::vector<std::string> deck;

@@ -67,6 +67,7 @@ Player create(Call& call) {
     player.insert(call.db);
 
     std::vector<std::string> team;
+    team.reserve(std::size(kTeam));
     for (const Holding& holding : kTeam) {
         team.push_back(own(call, player, holding));
     }

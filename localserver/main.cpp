@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 
 #include <unistd.h>
@@ -22,9 +23,7 @@ const char* environment(const char* name) {
     return value ? value : "";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Stand-in for the configuration and game servers of Stone Generals"};
     localserver::Options options;
     app.add_option("--port", options.port, "port on 127.0.0.1; 0 takes any free one")->default_val(0);
@@ -50,4 +49,15 @@ int main(int argc, char** argv) {
         pause();
     }
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "localserver: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
