@@ -1,8 +1,14 @@
 #include "tests/journeys/Journey.h"
 
+#include "Data/CGameData.h"
+#include "Data/Protocol/GameData.h"
+#include "engine/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 
 namespace {
 constexpr engine::Size kDesign{640, 960};
@@ -10,6 +16,28 @@ constexpr engine::Vec2 kEnterGame{320, 50};
 constexpr double kLoadingSeconds = 2.5;
 constexpr double kLoginSeconds = 3;
 constexpr int kMostNotices = 20;
+
+/// Screens also pass texts through the lookup that are no keys: what they composed from looked-up texts, numbers, and
+/// the names and titles that the servers send, which show as they stand. A key is one word without blanks; in Latin
+/// letters it holds only letters, digits, "_" and "%".
+bool looksLikeKey(const std::string& text) {
+    const auto isAscii = [](unsigned char c) { return c < 0x80; };
+    const auto isWordCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '%'; };
+    if (text.empty() || text.find(' ') != std::string::npos ||
+        std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c); }))
+        return false;
+    return !std::ranges::all_of(text, isAscii) || std::ranges::all_of(text, isWordCharacter);
+}
+
+std::set<std::string> textsFromTheServers() {
+    const GameData& protocol = CGameData::Inst()->protocol();
+    std::set<std::string> texts;
+    for (const JsonReader realm : protocol.getRealms()["servers"].elements())
+        texts.insert(realm["name"].asText());
+    for (const JsonReader notice : protocol.getNoticeDic()["web"].elements())
+        texts.insert(notice["title"].asText());
+    return texts;
+}
 } // namespace
 
 Journey::Journey(const std::string& account, engine::Size size) : Journey(account, size, {}) {}
@@ -39,6 +67,13 @@ Journey::Journey(const std::string& account, engine::Size size, const std::strin
 Journey::~Journey() {
     if (m_faults)
         m_faults->finish();
+    for (const std::string& asset : engine::files().missingAssets())
+        ADD_FAILURE() << "the run missed the asset " << asset;
+    const std::set<std::string> fromTheServers = textsFromTheServers();
+    for (const std::string& key : CGameData::Inst()->protocol().getMissingLanguageKeys()) {
+        if (looksLikeKey(key) && !fromTheServers.contains(key))
+            ADD_FAILURE() << "the run asked for the key " << key << ", which the language bag lacks";
+    }
 }
 
 std::optional<engine::Vec2> Journey::find(const std::string& textOrImage) {

@@ -22,7 +22,7 @@ public:
     Journey(const std::string& account, const std::string& dataDir);
     /// A later launch that finds the clock where an earlier one left it.
     Journey(const std::string& account, const std::string& dataDir, std::int64_t clock);
-
+    /// Fails the test when the run met a missing picture or sound, or showed a key in place of its text.
     ~Journey();
 
     hosts::Driver& drive() { return *m_driver; }

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,6 +98,8 @@ public:
     void setlang() { m_lang = "tw"; }
     /// The bag's text for the key, cut after 254 bytes, or else the key itself. `CGameData` hands it on as it is.
     std::string getLanguageValue(std::string_view key) const;
+    /// The keys that were asked for while the bag had no text for them, so that a whole run can be checked.
+    const std::set<std::string, std::less<>>& getMissingLanguageKeys() const { return m_missingLanguageKeys; }
     void loadRandNameDict();
     std::string getRandName() const;
 
@@ -349,6 +352,9 @@ private:
     std::string m_appUrl;
     bool m_isRightInviteCode = false;
     bool m_isGachaWeibo = false;
+    /// Until the server's bag arrives only the seed is held, whose misses tell nothing.
+    bool m_languageBagReceived = false;
+    mutable std::set<std::string, std::less<>> m_missingLanguageKeys;
     bool m_qzAccount = false;
     bool m_qqAccount = false;
     bool m_sinaAccount = false;

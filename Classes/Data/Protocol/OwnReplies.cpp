@@ -149,7 +149,9 @@ bool GameData::reqInfo() {
 
 bool GameData::reqLanguageBag() {
     const auto bytes = httpGet(urlOf(atPath("language_version/")));
-    if (Json::Value bag; bytes && parseOwnReply(*bytes, bag) && resultCodeOf(bag) == kReqStatOk)
+    if (Json::Value bag; bytes && parseOwnReply(*bytes, bag) && resultCodeOf(bag) == kReqStatOk) {
         m_documents->replies[enReqLanguageBag].swap(bag);
+        m_languageBagReceived = true;
+    }
     return bytes.has_value();
 }

@@ -60,8 +60,10 @@ void GameData::procResponse(enReqType kind, std::string_view bytes) {
         saveLanguageBagToLocal(bytes, kLanguageBagFile);
     applyKindEffects(kind, reply);
     applyCommonTail(kind, reply, *resultCode);
-    if (info.keep == Keep::Any || (info.keep == Keep::Accepted && accepted))
+    if (info.keep == Keep::Any || (info.keep == Keep::Accepted && accepted)) {
         m_documents->replies[info.dictionary].swap(reply);
+        m_languageBagReceived |= info.dictionary == enReqLanguageBag;
+    }
     PROTOCOL_DEBUG("^^^ end procResponse ^^^");
 }
 
