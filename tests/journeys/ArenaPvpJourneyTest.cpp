@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -144,6 +145,67 @@ TEST(ArenaPvpJourney, VeteranExchangesMeritClaimsARankPrizeAndReadsBothCharts) {
     EXPECT_TRUE(journey.shows(localized("levelrank")));
     EXPECT_TRUE(journey.shows("chartgold.png"));
     shot(journey, "levels");
+}
+
+// What the veteran's other device spends while this one looks on is refused here, and the success that the other
+// device was told of is never shown again as this tap's.
+TEST(ArenaPvpJourney, WhatAnotherDeviceSpentMeanwhileIsRefusedAndNotReportedAsWon) {
+    Journey journey("veteran");
+    openHub(journey);
+    CGameData& store = *CGameData::Inst();
+    ASSERT_TRUE(choose(journey, localized("Pvpbattle")));
+    CPVPArenaLayer& lobby = hub().arenaLobby();
+    ASSERT_GT(standing().normalTimes, 0);
+    // The rows stay those of the last look: the last attack draws new rivals and leaves none to fight.
+    for (int attacks = standing().normalTimes; attacks > 0; --attacks) {
+        ASSERT_TRUE(store.getNormalEnemy());
+        const EnemyInfo rival = store.GetNormalEnemyInfo().front();
+        ASSERT_TRUE(store.ReqPvplayer(rival.type, rival.uid));
+        ASSERT_EQ(store.getReqStat(), kReqStatOk);
+    }
+    journey.tapDesign({320, 650});
+    journey.wait(1);
+    EXPECT_FALSE(store.isFighting());
+    EXPECT_FALSE(hub().fightReplay().isReplaying()) << "the fight held from the other device is not replayed";
+    ASSERT_TRUE(lobby.networkDialog());
+    shot(journey, "attack_refused");
+    ASSERT_TRUE(choose(journey, localized("sureTip")));
+    EXPECT_EQ(hub().screenState(), FriendScreenState_Hub);
+
+    // A prize claimed meanwhile.
+    ASSERT_TRUE(choose(journey, localized("hudongreward")));
+    const std::vector<HudongReward> prizes = store.GetHudongRewardList();
+    const auto due = std::find_if(prizes.begin(), prizes.end(),
+                                  [](const HudongReward& prize) { return prize.enable == 1 && prize.isGet == 0; });
+    ASSERT_NE(due, prizes.end());
+    ASSERT_TRUE(store.gethudongreward(due->id));
+    ASSERT_EQ(store.GetHudongInfo().value().succ, 1);
+    ASSERT_TRUE(choose(journey, "button_reward.png"));
+    EXPECT_TRUE(journey.shows(localized("pvptips12")));
+    EXPECT_FALSE(journey.shows(localized("pvptips8")));
+    ASSERT_TRUE(choose(journey, localized("sureTip")));
+    ASSERT_TRUE(choose(journey, localized("back")));
+
+    // Merit spent meanwhile, down to less than any offer costs.
+    ASSERT_TRUE(choose(journey, localized("Pvpbattle")));
+    ASSERT_TRUE(choose(journey, localized("shopfuli")));
+    ASSERT_TRUE(journey.shows("button_duihuan.png"));
+    int merit = lobby.benefit();
+    for (bool spent = true; spent;) {
+        spent = false;
+        for (const fulishop& offer : store.GetFulishopInfo()) {
+            if (offer.cost > merit || !store.setBenefitExchg(offer.type, offer.id))
+                continue;
+            ASSERT_EQ(store.GetFuliInfo().value().succ, 1);
+            merit = store.GetFuliInfo()->benefit;
+            spent = true;
+        }
+    }
+    ASSERT_TRUE(choose(journey, "button_duihuan.png"));
+    EXPECT_TRUE(journey.shows(localized("pvptips9")));
+    EXPECT_FALSE(journey.shows(localized("pvptips8")));
+    ASSERT_TRUE(choose(journey, localized("sureTip")));
+    EXPECT_EQ(lobby.viewState(), enPvpLobbyView_Opponents);
 }
 
 TEST(ArenaPvpJourney, DuringTheMaintenanceTheArenaAndItsPrizesLeadBackToTheHub) {
