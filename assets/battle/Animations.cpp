@@ -212,9 +212,9 @@ void addAnimations(Catalogue& catalogue) {
                                                               {{"woods", 4}, Element::Wood},
                                                               {{"lights", 4}, Element::Light},
                                                               {{"darks", 4}, Element::Dark}}};
-    for (const auto& [pattern, element] : hits)
-        animation(catalogue, pattern, 1, 10, kHit, kBattleSheets,
-                  [element](Canvas& canvas, double t) { elementHit(canvas, t, element); });
+    for (const auto& hit : hits)
+        animation(catalogue, hit.first, 1, 10, kHit, kBattleSheets,
+                  [element = hit.second](Canvas& canvas, double t) { elementHit(canvas, t, element); });
     animation(catalogue, {"hp", 4}, 1, 12, kHit, kBattleSheets, heal);
     animation(catalogue, {"skill", 4}, 1, 13, {100, 100}, kBattleSheets, skillRune);
     animation(catalogue, {"stonechg", 4}, 1, 11, {64, 64}, kBattleSheets, swirl);

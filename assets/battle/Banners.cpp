@@ -9,7 +9,7 @@ namespace {
 
 /// Large cast words over a burst of light, for the moments of a battle.
 Painter proclamation(std::string words, Tone tone, Tone rim, Colour burst) {
-    return [words, tone, rim, burst](Canvas& canvas) {
+    return [words = std::move(words), tone, rim, burst](Canvas& canvas) {
         const Rect box = canvas.box();
         canvas.blended(Blend::Add, [&] { glow(canvas, box.centre(), box.w * 0.45, burst); });
         rays(canvas, box.centre(), box.w * 0.5, 14, burst.alpha(burst.a * 0.6));
@@ -19,7 +19,7 @@ Painter proclamation(std::string words, Tone tone, Tone rim, Colour burst) {
 
 /// Words on a lacquered banner.
 Painter bannerWith(std::string words, Tone face) {
-    return [words, face](Canvas& canvas) {
+    return [words = std::move(words), face](Canvas& canvas) {
         const Rect box = canvas.box();
         banner(canvas, box.inset(4, box.h * 0.12), face);
         if (!words.empty())
@@ -29,7 +29,9 @@ Painter bannerWith(std::string words, Tone face) {
 
 /// Words alone with their outline.
 Painter callout(std::string words, Tone tone) {
-    return [words, tone](Canvas& canvas) { lettering(canvas, words, canvas.box(), canvas.box().h * 0.82, tone); };
+    return [words = std::move(words), tone](Canvas& canvas) {
+        lettering(canvas, words, canvas.box(), canvas.box().h * 0.82, tone);
+    };
 }
 
 } // namespace

@@ -9,7 +9,7 @@ void battlePicture(Catalogue& catalogue, const std::string& name, Size size, Pai
 }
 
 void animation(Catalogue& catalogue, const FrameNames& names, int first, int last, Size size,
-               const std::vector<std::string>& sheets, Motion motion) {
+               const std::vector<std::string>& sheets, const Motion& motion) {
     for (int frame = first; frame <= last; ++frame) {
         std::string number = std::to_string(frame);
         number.insert(0, static_cast<std::size_t>(std::max(0, names.digits - static_cast<int>(number.size()))), '0');

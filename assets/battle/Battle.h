@@ -32,6 +32,6 @@ struct FrameNames {
     int digits;
 };
 void animation(Catalogue& catalogue, const FrameNames& names, int first, int last, Size size,
-               const std::vector<std::string>& sheets, Motion motion);
+               const std::vector<std::string>& sheets, const Motion& motion);
 
 } // namespace art

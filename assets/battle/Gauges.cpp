@@ -24,7 +24,7 @@ Painter hpFill(Tone tone) {
 }
 
 Painter icon(Tone tone, std::string shape) {
-    return [tone, shape](Canvas& canvas) {
+    return [tone, shape = std::move(shape)](Canvas& canvas) {
         const Rect box = canvas.box();
         medallion(canvas, box.centre(), box.w / 2, kEbony, tone);
         const Path mark = svg(shape).fitted(box.inset(box.w * 0.26));

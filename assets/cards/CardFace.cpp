@@ -26,10 +26,12 @@ void backdrop(Canvas& canvas, const CardLook& card, Rect box) {
                 pattern);
         break;
     case Element::Wood:
-        for (int i = 0; i < 7; ++i)
-            canvas.fill(emblemPath(Element::Wood, {box.x + (i % 4) * box.w / 3.5, box.y + (i / 4) * box.h * 0.55 + 6,
+        for (int i = 0; i < 7; ++i) {
+            const int row = i / 4;
+            canvas.fill(emblemPath(Element::Wood, {box.x + (i % 4) * box.w / 3.5, box.y + row * box.h * 0.55 + 6,
                                                    box.w * 0.22, box.w * 0.22}),
                         pattern);
+        }
         break;
     case Element::Light:
         rays(canvas, box.at(0.5, 0.4), box.w, 18, pattern.alpha(2));

@@ -35,7 +35,7 @@ void addCards(Catalogue& catalogue) {
         const auto card = std::ranges::find(cards, id, &CardLook::id);
         if (card == cards.end())
             continue;
-        const CardLook lord = *card;
+        const CardLook& lord = *card;
         catalogue.picture(std::string("hr_") + name + "_head.png", kLordHead,
                           [lord](Canvas& canvas) { lordPortrait(canvas, lord); });
         catalogue.picture(std::string("hr_") + name + ".png", heroSize(lord),

@@ -9,7 +9,7 @@ namespace {
 
 /// A pale, inert version of a button: a mark that says why nothing can be pressed.
 Painter stampButton(std::string label) {
-    return [label](Canvas& canvas) {
+    return [label = std::move(label)](Canvas& canvas) {
         const Tone ash{kSlate.light, kSlate.mid, kSlate.dark};
         button(canvas, canvas.box(), ash);
         const Rect inside = canvas.box().inset(canvas.box().h * 0.18, canvas.box().h * 0.2);
@@ -19,7 +19,7 @@ Painter stampButton(std::string label) {
 
 /// A two-state switch: the second state glows, for the choice in force.
 Painter toggle(std::string label, Tone tone, bool lit) {
-    return [label, tone, lit](Canvas& canvas) {
+    return [label = std::move(label), tone, lit](Canvas& canvas) {
         const Rect box = canvas.box();
         button(canvas, box, lit ? tone : kEbony);
         if (lit)
@@ -30,7 +30,7 @@ Painter toggle(std::string label, Tone tone, bool lit) {
 
 /// A price tag on a lacquered plaque with a gold seal at its left end.
 Painter priceTag(std::string price) {
-    return [price](Canvas& canvas) {
+    return [price = std::move(price)](Canvas& canvas) {
         const Rect box = canvas.box();
         plaque(canvas, box.inset(2), kLacquer);
         medallion(canvas, box.at(0.14, 0.5), box.h * 0.26, kGold);

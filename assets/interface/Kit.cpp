@@ -13,7 +13,7 @@ void window(Catalogue& catalogue, const std::string& name, Size size, Painter pa
 }
 
 Painter pushButton(Tone face, std::string label) {
-    return [face, label](Canvas& canvas) { button(canvas, canvas.box(), face, label); };
+    return [face, label = std::move(label)](Canvas& canvas) { button(canvas, canvas.box(), face, label); };
 }
 
 void fieldCaption(Canvas& canvas, const std::string& text, Rect box, Align align) {

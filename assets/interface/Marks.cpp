@@ -19,7 +19,7 @@ Tone greyed(Tone tone) {
 
 /// Words on a small plaque.
 Painter tag(std::string text, Tone face, Tone letters = kGold) {
-    return [text, face, letters](Canvas& canvas) {
+    return [text = std::move(text), face, letters](Canvas& canvas) {
         const Rect box = canvas.box();
         plaque(canvas, box, face);
         lettering(canvas, text, box.inset(box.h * 0.3, box.h * 0.16), box.h * 0.58, letters);
@@ -28,7 +28,9 @@ Painter tag(std::string text, Tone face, Tone letters = kGold) {
 
 /// Words alone, outlined, for marks laid over pictures.
 Painter word(std::string text, Tone tone = kGold) {
-    return [text, tone](Canvas& canvas) { lettering(canvas, text, canvas.box(), canvas.box().h * 0.8, tone); };
+    return [text = std::move(text), tone](Canvas& canvas) {
+        lettering(canvas, text, canvas.box(), canvas.box().h * 0.8, tone);
+    };
 }
 
 Painter skillIcon(bool leader, bool active) {

@@ -81,7 +81,7 @@ void teamParameters(Canvas& canvas) {
 
 /// A board with a ribbon that names it at its top.
 Painter namedBoard(std::string name, Tone face = kEbony) {
-    return [name, face](Canvas& canvas) {
+    return [name = std::move(name), face](Canvas& canvas) {
         const Rect box = canvas.box();
         panel(canvas, {0, 14, box.w, box.h - 14}, face);
         const Rect strip = Rect::around({box.w / 2, 20}, std::min(box.w * 0.7, 240.0), 38);

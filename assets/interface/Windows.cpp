@@ -9,7 +9,7 @@ namespace {
 
 /// A dark board with a title banner across its top edge.
 Painter titledBoard(std::string title, double bannerHeight) {
-    return [title, bannerHeight](Canvas& canvas) {
+    return [title = std::move(title), bannerHeight](Canvas& canvas) {
         const Rect box = canvas.box();
         panel(canvas, {box.x, box.y + bannerHeight * 0.45, box.w, box.h - bannerHeight * 0.45});
         const Rect strip = Rect::around({box.centre().x, bannerHeight / 2}, box.w * 0.62, bannerHeight);

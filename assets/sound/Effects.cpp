@@ -21,7 +21,7 @@ constexpr double kC = 3;
 using Score = std::function<void(Sound&)>;
 
 void effect(Catalogue& catalogue, const std::string& name, double seconds, Score score) {
-    catalogue.file(name, [seconds, score] {
+    catalogue.file(name, [seconds, score = std::move(score)] {
         Sound sound(kRate, seconds);
         score(sound);
         sound.level(kLoudness, kCeiling);
@@ -30,7 +30,8 @@ void effect(Catalogue& catalogue, const std::string& name, double seconds, Score
 }
 
 double scaleNote(int step) {
-    return kC + 12 * (step / 5) + kPentatonic.at(static_cast<std::size_t>(step % 5));
+    const int octave = step / 5;
+    return kC + 12 * octave + kPentatonic.at(static_cast<std::size_t>(step % 5));
 }
 
 /// Notes struck one after another.

@@ -41,7 +41,7 @@ std::vector<int> melody(int notes, int seed, int low, int high) {
 
 void music(Catalogue& catalogue, const std::string& name, const Tune& tune,
            std::function<void(Sound&, const Tune&)> score) {
-    catalogue.file(name, [tune, score] {
+    catalogue.file(name, [tune, score = std::move(score)] {
         Sound sound(kRate, tune.seconds());
         score(sound, tune);
         sound.level(kLoudness);

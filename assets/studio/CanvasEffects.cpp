@@ -2,6 +2,7 @@
 #include "assets/studio/Noise.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace art {
 namespace {
@@ -23,7 +24,9 @@ Plane meanDown(const Plane& plane, double radius) {
     const int whole = static_cast<int>(radius);
     const auto part = static_cast<float>(radius - whole);
     const auto weight = static_cast<float>(1 / (2 * radius + 1));
-    const auto row = [&](int y) { return plane.values.data() + std::clamp(y, 0, plane.height - 1) * plane.width; };
+    const auto row = [&](int y) {
+        return plane.values.data() + static_cast<std::ptrdiff_t>(std::clamp(y, 0, plane.height - 1)) * plane.width;
+    };
     std::vector<float> sums(plane.width);
     for (int y = -whole; y <= whole; ++y)
         std::transform(sums.begin(), sums.end(), row(y), sums.begin(), std::plus());
@@ -57,7 +60,7 @@ Plane blurred(Plane plane, double reach) {
 }
 
 unsigned char toByte(double share) {
-    return static_cast<unsigned char>(std::clamp(share, 0.0, 1.0) * 255 + 0.5);
+    return static_cast<unsigned char>(std::lround(std::clamp(share, 0.0, 1.0) * 255));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void Catalogue::place(const std::string& name, Size size, Painter painter, bool 
     if (ownFile)
         claim(name);
     for (const std::string& sheet : sheets)
-        claim(sheet + '/' + name);
+        claim(std::string(sheet).append("/").append(name));
     m_pictures.push_back({name, size, std::move(painter), ownFile, std::move(sheets)});
 }
 

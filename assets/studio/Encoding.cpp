@@ -24,6 +24,10 @@ std::array<png_byte, 4> straightRgba(std::uint32_t pixel) {
     return {channel(16), channel(8), channel(0), static_cast<png_byte>(alpha)};
 }
 
+/// Where row `y` of a picture of that size begins among its pixels.
+std::size_t rowStart(int y, Size size) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(size.w);
+}
 } // namespace
 
 std::string encodePng(const Canvas& picture) {
@@ -42,7 +46,7 @@ std::string encodePng(const Canvas& picture) {
     png_write_info(png, info);
     std::vector<std::array<png_byte, 4>> row(size.w);
     for (int y = 0; y < size.h; ++y) {
-        std::ranges::transform(picture.pixels().subspan(y * size.w, size.w), row.begin(), straightRgba);
+        std::ranges::transform(picture.pixels().subspan(rowStart(y, size), size.w), row.begin(), straightRgba);
         png_write_row(png, reinterpret_cast<png_const_bytep>(row.data()));
     }
     png_write_end(png, nullptr);
@@ -52,8 +56,8 @@ std::string encodePng(const Canvas& picture) {
 
 std::string encodeJpeg(const Canvas& picture) {
     const Size size = picture.size();
-    jpeg_compress_struct jpeg;
-    jpeg_error_mgr errors;
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
     jpeg.err = jpeg_std_error(&errors);
     jpeg_CreateCompress(&jpeg, JPEG_LIB_VERSION, sizeof jpeg);
     unsigned char* buffer = nullptr;
@@ -68,10 +72,11 @@ std::string encodeJpeg(const Canvas& picture) {
     jpeg_start_compress(&jpeg, TRUE);
     std::vector<std::array<JSAMPLE, 3>> row(size.w);
     for (int y = 0; y < size.h; ++y) {
-        std::ranges::transform(picture.pixels().subspan(y * size.w, size.w), row.begin(), [](std::uint32_t pixel) {
-            return std::array{static_cast<JSAMPLE>(pixel >> 16), static_cast<JSAMPLE>(pixel >> 8),
-                              static_cast<JSAMPLE>(pixel)};
-        });
+        std::ranges::transform(picture.pixels().subspan(rowStart(y, size), size.w), row.begin(),
+                               [](std::uint32_t pixel) {
+                                   return std::array{static_cast<JSAMPLE>(pixel >> 16),
+                                                     static_cast<JSAMPLE>(pixel >> 8), static_cast<JSAMPLE>(pixel)};
+                               });
         auto* samples = reinterpret_cast<JSAMPROW>(row.data());
         jpeg_write_scanlines(&jpeg, &samples, 1);
     }

@@ -95,9 +95,7 @@ Path textPath(const std::string& text, Rect box, double size, Align align) {
     const double down = std::min(size, across / kNarrowest);
     const double slack = box.w - ink.w * across;
     const double left = box.x + (align == Align::Left ? 0 : align == Align::Right ? slack : slack / 2);
-    const Path result =
-        outline.scaled(across, down).moved({left - ink.x * across, box.centre().y + down * kCapHeight / 2});
-    return result;
+    return outline.scaled(across, down).moved({left - ink.x * across, box.centre().y + down * kCapHeight / 2});
 }
 
 void lettering(Canvas& canvas, const std::string& text, Rect box, double size, Tone tone, Align align) {

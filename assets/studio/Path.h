@@ -50,7 +50,7 @@ inline Path operator+(Path first, const Path& second) {
 }
 
 /// SVG path data, with the commands M, L, H, V, C, Q and Z and their relative forms.
-Path svg(std::string_view data);
+Path svg(std::string_view text);
 
 Path line(Point from, Point to);
 Path polygon(const std::vector<Point>& corners);
