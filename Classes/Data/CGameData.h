@@ -453,6 +453,8 @@ private:
     int costOfCard(const std::string& ucid) const;
     /// Combine slots 1 to 5, free ones as empty parts.
     std::string joinedMaterials() const;
+    /// The configuration of the leader card of a player entry.
+    JsonReader leaderKindOf(JsonReader entry) const;
     void fillFriend(CFriendInf& player, JsonReader entry) const;
 
     std::unique_ptr<GameData> m_protocol;

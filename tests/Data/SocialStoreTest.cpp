@@ -94,6 +94,20 @@ TEST_F(SocialStoreTest, ReadsFriendsRequestsAndSearches) {
     EXPECT_EQ(store.getSchUsrInf()->max_friend_num, 9);
 }
 
+TEST_F(SocialStoreTest, EndsAFriendListAtAnEntryItCannotRead) {
+    configure(R"({"rc":0,"card":{"12_card":{"name":"Lead"},"13_card":{"name":13}}})");
+    answer("Friend.getList",
+           R"({"rc":0,"friends":[)" + player("f1", "12_card") + "," + player("f2", "12_card", R"(,"login_time":"x")") +
+               "," + player("f3", "12_card") + "]}",
+           [&] { store.friendListRequest(); });
+    EXPECT_EQ(store.getFriendList().size(), 1u);
+    answer("Friend.getRequest",
+           R"({"rc":0,"friend_requests":[)" + player("r1", "12_card") + "," + player("r2", "13_card") + "," +
+               player("r3", "12_card") + "]}",
+           [&] { store.reqlistRequest(); });
+    EXPECT_EQ(store.getInvitersInf().size(), 1u);
+}
+
 TEST_F(SocialStoreTest, ReadsTheArena) {
     answer("Arena.getNormalEnemy", R"({"rc":0,"endTime":3600,"enemy":[{"nickname":"A","uid":5,"type":"t",
         "cardList":[{"cardId":"12_card","level":3},{"cardId":"13_card","level":4}]}],"myInfo":{"benefit":6}})",

@@ -5,6 +5,8 @@
 #include "Data/Interrupt.h"
 #include "engine/Random.h"
 
+#include <algorithm>
+
 // Helper candidates for a dungeon run, friends, friend requests and searched players.
 
 namespace {
@@ -33,6 +35,23 @@ void appendHelpers(std::vector<CFriendHelpInfo>& helpers, JsonReader entries, co
         if (helper.leaderCid != 0)
             helpers.push_back(std::move(helper));
     }
+}
+
+/// Whether every member that the friend lists read of a player entry has the type they read it as.
+bool playerReads(JsonReader entry) {
+    const JsonReader leader = entry["leader_card"];
+    return entry["name"].readsAsText() && entry["fid"].readsAsText() && leader["cid"].readsAsText() &&
+           entry["country"].readsAsNumber() && entry["lv"].readsAsNumber() && entry["login_time"].readsAsNumber() &&
+           leader["lv"].readsAsNumber() && leader["sk_lv"].readsAsNumber();
+}
+
+/// The same for the card kind from which a leader card is filled.
+bool leaderKindReads(JsonReader kind) {
+    constexpr const char* kTexts[] = {"name", "category", "star", "skid", "ctype", "leader_skid"};
+    constexpr const char* kNumbers[] = {"cost",   "max_lv",         "recover",   "hp",
+                                        "attack", "recover_growth", "hp_growth", "attack_growth"};
+    return std::ranges::all_of(kTexts, [&](const char* key) { return kind[key].readsAsText(); }) &&
+           std::ranges::all_of(kNumbers, [&](const char* key) { return kind[key].readsAsNumber(); });
 }
 
 } // namespace
@@ -127,11 +146,13 @@ bool CGameData::friendListRequest() {
     return forward(&GameData::friendListReq);
 }
 
+JsonReader CGameData::leaderKindOf(JsonReader entry) const {
+    return m_protocol->getCfgDic()["card"][entry["leader_card"]["cid"].asView()];
+}
+
 void CGameData::fillFriend(CFriendInf& player, JsonReader entry) const {
     readPlayer(player, entry);
-    const JsonReader cid = entry["leader_card"]["cid"];
-    fillLeaderCard(player.leaderCard, player.leaderCid, m_protocol->getCfgDic()["card"][cid.asView()], player.leaderLv,
-                   player.leaderSkLv);
+    fillLeaderCard(player.leaderCard, player.leaderCid, leaderKindOf(entry), player.leaderLv, player.leaderSkLv);
 }
 
 std::vector<CFriendInf> CGameData::getFriendList() {
@@ -141,6 +162,9 @@ std::vector<CFriendInf> CGameData::getFriendList() {
     m_state->maxFriends = reply["max_num"].asInt();
     std::vector<CFriendInf> friends;
     for (const JsonReader entry : reply["friends"].elements()) {
+        // An entry that cannot be read ends the list.
+        if (!playerReads(entry) || !leaderKindReads(leaderKindOf(entry)))
+            return friends;
         CFriendInf& player = friends.emplace_back();
         fillFriend(player, entry);
         player.login_time = entry["login_time"].asInt();
@@ -176,10 +200,14 @@ std::vector<CFriendInf> CGameData::getInvitersInf() const {
             break;
         }
         CFriendInf player;
-        if (entry["leader_card"]["cid"].asView().empty())
+        if (entry["leader_card"]["cid"].asView().empty()) {
             readPlayer(player, entry);
-        else
+        } else {
+            // A leader card that cannot be read ends the list.
+            if (!leaderKindReads(leaderKindOf(entry)))
+                return inviters;
             fillFriend(player, entry);
+        }
         player.login_time = entry["login_time"].asInt();
         inviters.push_back(std::move(player));
     }
