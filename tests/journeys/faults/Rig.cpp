@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -80,16 +81,38 @@ std::string shownUid() {
     return player ? player->uid : std::string();
 }
 
-/// Empty when the purse the game shows is one of the two; else what is wrong.
-std::string purseProblem(const char* when, const Books& now, const Books& before) {
+/// The ucids of the cards that a player's book lines hold.
+std::set<long long> cardsOf(const Books& books, const std::string& uid) {
+    std::set<long long> ucids;
+    for (const std::string& line : books) {
+        std::istringstream words(line);
+        std::string realm, what, owner;
+        long long ucid = 0;
+        words >> realm >> what >> ucid >> owner;
+        if (what == "card" && owner == uid)
+            ucids.insert(ucid);
+    }
+    return ucids;
+}
+
+/// Empty when the game shows the player's purse as the server holds it now or held it before the request, and no
+/// card that the server holds neither now nor then; else what is wrong. A list of cards may lag behind the server
+/// when the request that failed was the one to renew it.
+std::string shownProblem(const char* when, const Books& now, const Books& before) {
     const std::string uid = shownUid();
     const std::string shown = shownPurse();
     if (shown.empty())
         return {};
     const std::string held = purseOf(now, uid);
-    if (shown == held || shown == purseOf(before, uid))
-        return {};
-    return std::string(when) + " the game shows gold, coins and points " + shown + " where the server holds " + held;
+    if (shown != held && shown != purseOf(before, uid))
+        return std::string(when) + " the game shows gold, coins and points " + shown + " where the server holds " +
+               held;
+    std::set<long long> known = cardsOf(now, uid);
+    known.merge(cardsOf(before, uid));
+    for (const CUserCardInfo& card : CGameData::Inst()->getUserCards(true))
+        if (!known.contains(std::atoll(card.ucid.c_str())))
+            return std::string(when) + " the game shows the card " + card.ucid + ", which the server never held";
+    return {};
 }
 
 /// What launches of the game in processes one after another share: the requests counted, and whether a verdict
@@ -214,7 +237,7 @@ void Rig::cut() {
     between.heal();
     const bool hostile = plan.way == Way::Mutated;
     if (!hostile) {
-        if (std::string problem = purseProblem("after the failure", readBooks(m_serverFolder), failed.before);
+        if (std::string problem = shownProblem("after the failure", readBooks(m_serverFolder), failed.before);
             !problem.empty())
             verdict(problem);
     }
@@ -232,7 +255,7 @@ void Rig::cut() {
         verdict("after recovery the server's books are none that a clean run holds; against the books before the "
                 "request:\n" +
                 booksDifference(failed.before, books));
-    verdict(purseProblem("after recovery", books, failed.before));
+    verdict(shownProblem("after recovery", books, failed.before));
 }
 
 } // namespace faults
