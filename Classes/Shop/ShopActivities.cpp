@@ -207,15 +207,19 @@ void ShopMain::btnCallbackLiBao() {
     backToMenu();
 }
 
-void ShopMain::backToMenu() {
-    if (m_pRewardDlg) {
-        // The prize cards are the player's now.
-        CGameData::Inst()->allCardRequest();
+void ShopMain::closeActivityWindows() {
+    if (m_pRewardDlg)
         std::exchange(m_pRewardDlg, nullptr)->removeFromParent();
-    }
-    m_poller.stop();
     if (m_pClaimDlg)
         std::exchange(m_pClaimDlg, nullptr)->removeFromParent();
+}
+
+void ShopMain::backToMenu() {
+    // The prize cards are the player's now.
+    if (m_pRewardDlg)
+        CGameData::Inst()->allCardRequest();
+    m_poller.stop();
+    closeActivityWindows();
     innerExit();
     enterShop();
     setTitle("title_shangdian");

@@ -101,6 +101,9 @@ void ShopMain::exit() {
     closeConfirm();
     removeChildByTag(kPromptTag);
     m_poller.stop();
+    // A reward window's OK would bring the shop's menu back over the next tab. Its prize cards come with the card
+    // box's next refresh: a request sent now would stand in the way of the next tab's own.
+    closeActivityWindows();
     innerExit();
 }
 

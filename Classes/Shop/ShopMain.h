@@ -130,6 +130,8 @@ private:
     void addActivityRows(const std::vector<Activityconsume>& records, bool giftPacks);
     void showClaimFailure();
     void openRewardWindow(const std::string& titleKey, const std::string& text, bool giftPacks);
+    /// Removes the reward window and the refused claim's dialog, whichever is open.
+    void closeActivityWindows();
     void backToMenu();
 
     void coinBtnAdd(const char* pricePicture, int buttonTag, bool badge);

@@ -348,6 +348,26 @@ TEST(ShopActivities, AFailedClaimShowsTheNetworkDialogInPlaceOfAPrize) {
     EXPECT_TRUE(holdsText(*shop.rewardDialog(), "shoptip29"));
 }
 
+TEST(ShopActivities, LeavingTheTabTakesTheRewardWindowAndTheRefusalWithIt) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.on("type=1", R"({"rc":0,"activity_consume":[
+        {"id":7,"desc":"d","paidCoin":100,"prizeCard":"3_card","prizeCardNum":1,"prizeDesc":"a","currCoin":150,"reward":0},
+        {"id":8,"desc":"d","paidCoin":500,"prizeCard":"3_card","prizeCardNum":1,"prizeDesc":"b","currCoin":150,"reward":0}]})");
+    shop.cbConsumerGift();
+    shop.cbGetConsumelist(0);
+    ASSERT_TRUE(shop.rewardDialog());
+    shop.exit();
+    EXPECT_FALSE(shop.rewardDialog()) << "its OK would open the shop's menu over the next tab";
+
+    shop.enter();
+    shop.cbConsumerGift();
+    shop.cbGetConsumelist(1);
+    ASSERT_TRUE(shop.networkDialog());
+    shop.exit();
+    EXPECT_FALSE(shop.networkDialog());
+}
+
 TEST(ShopCoins, APlatformPaidOrderIsReportedOnEachTickUntilTheCoinsArrive) {
     ShopKit kit;
     ShopMain& shop = *kit.shop;
