@@ -230,9 +230,10 @@ void Interposer::State::answer(int socket) {
         reply = forward(request);
     if (observer)
         observer(index, kindOf(request));
-    writeReply(socket, spoiled ? spoil(std::move(reply)) : reply);
+    // The game waits for the whole reply, so it cannot look before this is set.
     if (spoiled)
         struck = true;
+    writeReply(socket, spoiled ? spoil(std::move(reply)) : reply);
     if (planned && plan.way == Way::Refused && index + 1 == plan.index)
         goDown();
 }

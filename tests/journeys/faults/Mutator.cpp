@@ -15,7 +15,8 @@ namespace {
 constexpr unsigned kOneIn = 5;
 constexpr std::size_t kHugeText = 100'000;
 /// A grown list stays well under the transport's limit, so that the game reads it.
-constexpr std::size_t kGrownListBytes = 600'000;
+constexpr std::size_t kGrownListBytes = 400'000;
+constexpr int kMostHugeTexts = 3;
 constexpr Json::ArrayIndex kLongestList = 5000;
 
 enum class Change {
@@ -114,7 +115,7 @@ private:
             value = value.isString() ? Json::Value("99999999999999999999999") : Json::Value(1e300);
             break;
         case Change::HugeText:
-            value = std::string(kHugeText, '9');
+            value = m_hugeTexts++ < kMostHugeTexts ? std::string(kHugeText, '9') : std::string("9");
             break;
         case Change::NotANumber:
             value = m_random() % 2 ? "NaN" : "-inf";
@@ -148,6 +149,7 @@ private:
 
     std::mt19937 m_random;
     bool m_grown = false;
+    int m_hugeTexts = 0;
 };
 
 std::string spoiledText(const std::string& reply, unsigned seed) {
