@@ -180,6 +180,10 @@ void FriendMain::enter() {
 }
 
 void FriendMain::exit() {
+    // Their OK would bring this tab's lists back over the next one.
+    closeNotice(m_pLevelTipDlg);
+    closeNotice(m_pClaimDlg);
+    closeNotice(m_pMaintainDlg);
     innerExit();
 }
 

@@ -78,6 +78,23 @@ TEST(FriendRewards, TheMaintenanceShowsItsNoticeOverAnEmptyListAndLeadsToTheHub)
     EXPECT_EQ(tab.jumps.hubVisits, 1);
 }
 
+TEST(FriendRewards, LeavingTheTabTakesItsNoticesWithIt) {
+    FriendTab tab;
+    tab.on("Arena.rankBonusInfo", R"({"rc":0,"bonusList":[)" + reward(5, 1, 0) + "]}");
+    tab.tab->enterReward();
+    tab.on("Arena.getRankBonus", R"({"rc":0,"succ":1})");
+    tab.tab->cbhudongRewardList(0);
+    ASSERT_TRUE(tab.tab->claimDialog());
+    tab.tab->exit();
+    EXPECT_FALSE(tab.tab->claimDialog()) << "its OK would open the reward list over the next tab";
+
+    tab.on("Arena.rankBonusInfo", R"({"rc":702,"msg":"closed"})");
+    tab.tab->enterReward();
+    ASSERT_TRUE(tab.tab->maintenanceDialog());
+    tab.tab->exit();
+    EXPECT_FALSE(tab.tab->maintenanceDialog()) << "its OK would make this tab current again";
+}
+
 TEST(FriendRewards, TheChartsStartWithWealthAndKeepTheKindLastChosen) {
     FriendTab tab;
     tab.on("User.getRank", R"({"rc":0,"rankList":[{"nickname":"a","rank":1,"gold":900,"level":40}]})");
