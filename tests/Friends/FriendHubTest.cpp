@@ -15,8 +15,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using testing::Contains;
-
 namespace {
 
 std::string badgeText(const FriendMain& tab) {
@@ -47,6 +45,7 @@ TEST(FriendHub, TheArenaOpensFromLevelTenAndOneNoticeTellsTheOthers) {
     FriendTab grown(10);
     grown.on("Arena.getNormalEnemy", PvpKit::opponents({"Ox", "Fang", "Owl"}));
     grown.tab->cbList({.row = 0});
+    grown.frames(0.1);
     EXPECT_EQ(grown.asked("Arena.getNormalEnemy"), 1);
     EXPECT_EQ(grown.tab->arenaLobby().viewState(), enPvpLobbyView_Opponents);
     EXPECT_EQ(grown.tab->hubList().position(), kParkedPos);

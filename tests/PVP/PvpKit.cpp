@@ -5,7 +5,7 @@
 PvpKit::PvpKit(int coins, int level) {
     SceneHost::install(&jumps);
     useServer(server.url());
-    server.on("Config.get", R"({"rc":0,"common":{},"card":{"1_card":{"ctype":"1","cost":"3"}}})");
+    server.on("Config.get", R"({"rc":0,"common":{},"card":{"1_card":{"ctype":"1","cost":3}}})");
     server.on("Scene.init", R"({"rc":0,"server_now":)" + std::to_string(kNow) + R"(,
         "user_info":{"uid":"u1","lv":)" +
                                 std::to_string(level) + R"(,"coin":)" + std::to_string(coins) +
