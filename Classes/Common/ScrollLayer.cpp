@@ -53,11 +53,12 @@ bool ScrollLayer::onTouchBegan(const engine::Touch& touch) {
 }
 
 void ScrollLayer::onTouchMoved(const engine::Touch& touch) {
-    m_moved = true;
     const engine::Vec2 screen = steadyPoint(*this, touch.position);
     m_flingSpeed = screen.y - m_lastScreen.y;
     m_lastScreen = screen;
-    moveY(toNodeSpace(touch.position).y - m_startLocal.y);
+    const float dy = toNodeSpace(touch.position).y - m_startLocal.y;
+    m_moved = countsAsMove(dy);
+    moveY(dy);
 }
 
 void ScrollLayer::onTouchEnded(const engine::Touch& touch) {

@@ -42,6 +42,9 @@ protected:
     virtual void onTap(engine::Vec2 local) = 0;
     /// After every change of the offset, for what must keep its place on the screen.
     virtual void onScrolled() {}
+    /// Whether a move that leaves the finger `dy` points above where it began makes the release a fling rather
+    /// than a tap; the last move decides.
+    virtual bool countsAsMove(float /*dy*/) const { return true; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

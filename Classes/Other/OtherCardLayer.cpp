@@ -12,6 +12,7 @@
 #include "engine/Text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using engine::Vec2;
 
@@ -32,6 +33,8 @@ constexpr float kBarY = 435;
 /// Scroll points per part of the bar's length.
 constexpr float kBarScale = 528;
 constexpr int kDigitGlyphs = 10;
+/// Points a drag must leave the finger above or below its start before its release is no tap.
+constexpr int kMoveSlop = 2;
 
 /// How far right of the cell's middle the number stands, by its digits.
 float numberOffset(int number) {
@@ -98,6 +101,10 @@ void OtherCardLayer::onScrolled() {
     // The bar keeps its place on the screen while the grid moves under it.
     if (scrollRange() > 0)
         scrollBar()->setPosition({kBarX, kBarY - offset()});
+}
+
+bool OtherCardLayer::countsAsMove(float dy) const {
+    return std::abs(static_cast<int>(dy)) > kMoveSlop;
 }
 
 bool OtherCardLayer::acceptsTouchAt(Vec2 local) const {

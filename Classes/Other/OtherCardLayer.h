@@ -38,6 +38,7 @@ protected:
     bool acceptsTouchAt(engine::Vec2 local) const override;
     void onTap(engine::Vec2 local) override;
     void onScrolled() override;
+    bool countsAsMove(float dy) const override;
 
 private:
     Answer<OtherCardSelRet> m_answer;

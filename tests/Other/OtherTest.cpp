@@ -100,6 +100,16 @@ TEST(OtherCardLayer, ReportsTapsOnCollectedKindsOnly) {
         kit.tapAlbum(*album, at);
     EXPECT_THAT(kit.selected, testing::ElementsAre(0, 1)) << "kind 3's state, the gap and the margin select nothing";
 
+    // A sideways drag that hardly goes up or down is a tap where it ends, however far it went.
+    kit.selected.clear();
+    const engine::Vec2 start = album->toSurfaceSpace({20, 670});
+    kit.down(start);
+    kit.move(start + engine::Vec2(60, 2));
+    kit.move(start + engine::Vec2(140, 1));
+    kit.up(start + engine::Vec2(140, 1));
+    EXPECT_THAT(kit.selected, testing::ElementsAre(1));
+    EXPECT_EQ(album->position().y, 1) << "it still followed the finger";
+
     // The last row holds kinds 241 to 245; its sixth place is empty.
     album->moveY(album->scrollLimit());
     kit.frame();
