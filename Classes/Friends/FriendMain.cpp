@@ -184,6 +184,7 @@ void FriendMain::exit() {
     closeNotice(m_pLevelTipDlg);
     closeNotice(m_pClaimDlg);
     closeNotice(m_pMaintainDlg);
+    m_pPvpArena->closeDialogs();
     innerExit();
 }
 

@@ -156,6 +156,12 @@ void CPVPArenaLayer::closeDialog(engine::Ref<Dialog2>& slot) {
     slot = nullptr;
 }
 
+void CPVPArenaLayer::closeDialogs() {
+    closeDialog(m_pTimesDlg);
+    closeDialog(m_pRefreshDlg);
+    closeDialog(m_pMaintainDlg);
+}
+
 void CPVPArenaLayer::showMaintenance() {
     // The notice is the server's text when its bag has one, else the text itself.
     openDialog(m_pMaintainDlg, localized("每周一竞技场10-11点进行维护!"), Dialog2Type_Notice,

@@ -71,6 +71,8 @@ public:
     void shuaxinDlg(const Dialog2Ret& answer);
     void cbdig(const Dialog2Ret& answer);
     void exitJJCDlg(const Dialog2Ret& answer);
+    /// Removes the lobby's open questions and notices, as the tab is left.
+    void closeDialogs();
 
     // What tests look at
     int viewState() const { return m_iViewState; }

@@ -1,5 +1,7 @@
 #include "tests/Friends/FriendKit.h"
 
+#include "PVP/CPVPArenaLayer.h"
+
 #include "Common/CListLayer.h"
 #include "Common/Dialog2.h"
 #include "Common/TextNode.h"
@@ -93,6 +95,13 @@ TEST(FriendRewards, LeavingTheTabTakesItsNoticesWithIt) {
     ASSERT_TRUE(tab.tab->maintenanceDialog());
     tab.tab->exit();
     EXPECT_FALSE(tab.tab->maintenanceDialog()) << "its OK would make this tab current again";
+
+    tab.on("Arena.getNormalEnemy", R"({"rc":702,"msg":"closed"})");
+    tab.tab->arenaLobby().enter();
+    tab.frames(1);
+    ASSERT_TRUE(tab.tab->arenaLobby().maintenanceDialog());
+    tab.tab->exit();
+    EXPECT_FALSE(tab.tab->arenaLobby().maintenanceDialog()) << "the arena lobby's notices go too";
 }
 
 TEST(FriendRewards, TheChartsStartWithWealthAndKeepTheKindLastChosen) {
