@@ -33,7 +33,7 @@ constexpr Vec2 kPlateAway{1000, 766};
 constexpr Vec2 kListFrom{640, 0};
 constexpr Vec2 kEmptyFrom{1000, 400};
 constexpr Vec2 kNoFriendsAt{323, 405};
-constexpr Vec2 kNoRequestsAt{320, 400};
+constexpr Vec2 kEmptyListAt{320, 400};
 /// Where the confirm panel's slides leave the title and the back buttons.
 constexpr Vec2 kOutOfTheWay{-1000, 1000};
 constexpr Vec2 kDeleteMenuAt{180, -40};
@@ -80,7 +80,8 @@ void FriendMain::showFriendList() {
     const std::vector<CFriendInf> friends = store.getFriendList();
     m_pCountLabel->setString(engine::format("%zu/%d", friends.size(), store.getMaxFriendNum()));
     if (friends.empty()) {
-        showEmpty(localized("FriendTip6"), kNoFriendsAt);
+        // A reply without a list, and one with an empty list, place the notice a little apart.
+        showEmpty(localized("FriendTip6"), store.hasFriendList() ? kEmptyListAt : kNoFriendsAt);
     } else {
         for (std::size_t i = 0; i < friends.size(); ++i) {
             auto row = engine::make<CMenuBtn>(friends[i]);
@@ -133,7 +134,7 @@ void FriendMain::showFriendInviteList() {
     const std::vector<CFriendInf> requests = CGameData::Inst()->getInvitersInf();
     SceneHost::current().showTips();
     if (requests.empty()) {
-        showEmpty(localized("FriendTip5"), kNoRequestsAt);
+        showEmpty(localized("FriendTip5"), kEmptyListAt);
     } else {
         for (std::size_t i = 0; i < requests.size(); ++i) {
             auto row = engine::make<CMenuBtn>(requests[i]);

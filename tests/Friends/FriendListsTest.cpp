@@ -16,13 +16,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
 
 std::vector<std::string> fids(int count) {
     std::vector<std::string> list;
+    list.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         list.push_back("f" + std::to_string(i));
     return list;
@@ -75,6 +75,12 @@ TEST(FriendLists, EmptyListsSayWhyAndLeadBackToTheHub) {
     EXPECT_EQ(tab.tab->noFriendPanel().position(), (engine::Vec2{323, 405}));
     tab.tab->cbNofriend({});
     EXPECT_EQ(tab.tab->screenState(), FriendScreenState_Hub);
+    // A list that the reply gives empty.
+    tab.on("Friend.getList", FriendTab::players("friends", {}, 20));
+    tab.tab->enterFriendList();
+    tab.frames(1);
+    EXPECT_EQ(tab.tab->countLabel().string(), "0/20");
+    EXPECT_EQ(tab.tab->noFriendPanel().position(), (engine::Vec2{320, 400}));
 
     tab.tab->enterFriendInfo();
     tab.frames(1);
