@@ -1,5 +1,6 @@
 #include "tests/Main/SceneFixture.h"
 
+#include "Data/CGameData.h"
 #include "Data/ServerSettings.h"
 
 #include "engine/Stage.h"
@@ -12,8 +13,18 @@ int StubPhone::getUserId(int code, const std::string& text) {
     return 0;
 }
 
-SceneFixture::SceneFixture() {
+namespace {
+FakeServer& sharedServer() {
+    static FakeServer server;
+    return server;
+}
+} // namespace
+
+SceneFixture::SceneFixture() : server(sharedServer()) {
+    server.forget();
     setServerSettings({server.url(), "test salt", "test sign"});
+    // The store outlives each test: each starts logged out, with no request in flight.
+    CGameData::Inst()->reset();
     JNIProxy::install(&phone);
 }
 

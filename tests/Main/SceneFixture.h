@@ -43,6 +43,7 @@ struct SceneFixture {
     void serveStartUp(const std::string& version = "1.0");
 
     TestEngine engine{SG_ASSET_DIR};
-    FakeServer server;
+    /// One for the whole run: the store keeps the configuration server it was first given.
+    FakeServer& server;
     StubPhone phone;
 };

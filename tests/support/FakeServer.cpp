@@ -76,8 +76,7 @@ std::string FakeServer::Received::pairs() const {
 }
 
 FakeServer::FakeServer() : m_state(std::make_unique<State>()) {
-    on("", R"({"rc":0})");
-    on("User.getSession", R"({"rc":0,"session":"S1"})");
+    forget();
 
     State& state = *m_state;
     state.http.set_tcp_nodelay(true);
@@ -116,6 +115,16 @@ const std::string& FakeServer::url() const {
 void FakeServer::on(std::string text, Reply reply) {
     const std::lock_guard lock(m_state->mutex);
     m_state->rules.emplace_back(std::move(text), std::move(reply));
+}
+
+void FakeServer::forget() {
+    {
+        const std::lock_guard lock(m_state->mutex);
+        m_state->rules.clear();
+        m_state->requests.clear();
+    }
+    on("", R"({"rc":0})");
+    on("User.getSession", R"({"rc":0,"session":"S1"})");
 }
 
 std::vector<FakeServer::Received> FakeServer::takeRequests() {

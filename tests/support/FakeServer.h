@@ -47,6 +47,8 @@ public:
 
     /// The requests since the last call, in order.
     std::vector<Received> takeRequests();
+    /// Drops the script and the record: the server answers as a new one does.
+    void forget();
 
 private:
     struct State;
