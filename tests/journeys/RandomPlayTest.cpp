@@ -227,7 +227,8 @@ bool Player::reachATab() {
                                                     "fr_button.png", "click to continue.png"};
     for (int round = 0; round < kMostRecoveryRounds; ++round) {
         m_journey.wait(1);
-        if (m_journey.webView() && m_journey.tap(localized("back")))
+        // A web view's page may lie under a board whose OK is the way on: the topmost button is the one to take.
+        if (m_journey.webView() && tapTopmost({localized("back"), localized("sureTip")}))
             continue;
         if (CGameData::Inst()->isFighting() && m_run.giveUp())
             continue;
