@@ -79,10 +79,12 @@ std::string ArenaKit::lastPairsOf(const std::string& method) {
 std::string ArenaKit::helperReply(const std::vector<int>& friendLevels, const std::vector<int>& otherLevels) {
     const auto entries = [](const std::vector<int>& levels, const std::string& prefix) {
         std::string text;
-        for (std::size_t i = 0; i < levels.size(); ++i)
-            text += std::string(i > 0 ? "," : "") + R"({"name":")" + prefix + std::to_string(i) + R"(","fid":")" +
-                    prefix + std::to_string(i) + R"(","lv":)" + std::to_string(levels[i]) +
-                    R"(,"country":1,"gacha_pt":5,"leader_card":{"cid":"1_card","lv":3,"sk_lv":1}})";
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::string id = prefix + std::to_string(i);
+            text.append(i > 0 ? "," : "").append(R"({"name":")").append(id).append(R"(","fid":")").append(id);
+            text.append(R"(","lv":)").append(std::to_string(levels[i]));
+            text.append(R"(,"country":1,"gacha_pt":5,"leader_card":{"cid":"1_card","lv":3,"sk_lv":1}})");
+        }
         return text;
     };
     return R"({"rc":0,"friend":[)" + entries(friendLevels, "f") + R"(],"other":[)" + entries(otherLevels, "o") + "]}";

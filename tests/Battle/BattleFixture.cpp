@@ -17,9 +17,9 @@ using namespace engine;
 namespace {
 
 struct Art {
-    const char* name;
-    int width;
-    int height;
+    const char* name = nullptr;
+    int width = 0;
+    int height = 0;
     Color colour;
 };
 
@@ -290,6 +290,7 @@ std::optional<std::vector<Cell>> findMatchingDrag(const Stones& stones, int long
         Stones stones;
     };
     std::vector<Trial> trials;
+    trials.reserve(std::size(kAllCells));
     for (const Cell cell : kAllCells)
         trials.push_back({{cell}, stones});
     for (int length = 1; length <= longest; ++length) {

@@ -77,6 +77,7 @@ void CardsKit::own(const std::vector<Card>& cards, const std::vector<int>& team,
 
 void CardsKit::ownMany(int count) {
     std::vector<Card> cards;
+    cards.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         cards.push_back({kKinds[i % 5], 1 + i % 20, i * 7 % 101, 1});
     own(cards, {0, 1, 2}, count);

@@ -212,7 +212,7 @@ TEST(Grid, TapsFindTheCellDrawnUnderTheFinger) {
     kit.fill(3);
     struct Case {
         Vec2 at;
-        int cell;
+        int cell = 0;
     };
     for (const Case& c : {Case{{100, 600}, 0}, Case{{400, 600}, 1}, Case{{310, 600}, -1}, Case{{100, 500}, 2},
                           Case{{400, 500}, -1}, Case{{20, 600}, -1}, Case{{610, 600}, -1}})

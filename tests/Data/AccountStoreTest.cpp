@@ -113,7 +113,8 @@ TEST_F(AccountStoreTest, LoadsTheSwitchesAndShowsTheConnectingDialog) {
     EXPECT_FALSE(store.getMusicValue());
     EXPECT_TRUE(store.getSoundValue());
 
-    struct Listener final : StoreListener {
+    // Final, and never deleted through the base, whose destructor is protected.
+    struct Listener final : StoreListener { // NOLINT(cppcoreguidelines-virtual-class-destructor)
         int getBackMusic() const override { return 0; }
         void showConnectDialog(bool show) override { shown.push_back(show); }
         void updateUsrInf() override { ++redraws; }
@@ -179,7 +180,7 @@ TEST_F(AccountStoreTest, TellsWhetherTheActivityRewardIsFromAnEarlierDay) {
     EXPECT_FALSE(store.getActivitydate());
     answer("Activity.getActivity&type=1", R"({"rc":0})", [&] { store.getActivity(); });
     EXPECT_TRUE(store.getActivitydate());
-    constexpr std::int64_t kDay = 24 * 3600;
+    constexpr std::int64_t kDay = std::int64_t{24} * 3600;
     for (const auto& [moment, earlier] :
          {std::pair{TestEngine::kStartTime - kDay, true}, std::pair{TestEngine::kStartTime, false}}) {
         answer("Activity.getActivity&type=1",
@@ -244,7 +245,8 @@ TEST(StoreInstance, RestartsTheTrackAfterAPlatformCommand) {
     setServerSettings({});
     CGameData* store = CGameData::Inst();
     EXPECT_EQ(CGameData::Inst(), store);
-    struct Listener final : StoreListener {
+    // Final, and never deleted through the base, whose destructor is protected.
+    struct Listener final : StoreListener { // NOLINT(cppcoreguidelines-virtual-class-destructor)
         int getBackMusic() const override { return 5; }
         void showConnectDialog(bool) override {}
         void updateUsrInf() override {}

@@ -29,6 +29,7 @@ protected:
 
     std::vector<std::string> ucids(const std::vector<CUserCardInfo>& cards) {
         std::vector<std::string> result;
+        result.reserve(cards.size());
         for (const CUserCardInfo& card : cards)
             result.push_back(card.ucid);
         return result;

@@ -26,10 +26,10 @@ TEST_F(SessionTest, RenewsAMissingSessionBeforeTheRequest) {
 
 TEST_F(SessionTest, EndsTheRequestWhenTheRenewalFails) {
     const struct {
-        const char* name;
+        const char* name = nullptr;
         FakeServer::Reply reply;
-        int status;
-        const char* errorText;
+        int status = 0;
+        const char* errorText = nullptr;
     } rows[] = {
         {"not JSON", {"<html>"}, kReqStatNetError, ""},
         {"no bytes at all", {""}, kReqStatNetError, ""},
@@ -74,8 +74,8 @@ TEST_F(SessionTest, TakesTheSessionAndTheTutorialStateFromItsReply) {
 TEST_F(SessionTest, ChecksAnInviteCode) {
     const struct {
         FakeServer::Reply reply;
-        bool right;
-        int status;
+        bool right = false;
+        int status = 0;
     } rows[] = {
         {{R"({"status":true})"}, true, kReqStatOk},
         {{"{}"}, false, kReqStatOk},

@@ -61,7 +61,7 @@ TEST(TimeTransformTest, TellsANewHourAndANewDay) {
     EXPECT_EQ(game.timeCompare(), 0);
     engine.clock.skipWallTime(3600);
     EXPECT_EQ(game.timeCompare(), 2);
-    engine.clock.skipWallTime(24 * 3600);
+    engine.clock.skipWallTime(std::int64_t{24} * 3600);
     EXPECT_EQ(game.timeCompare(), 1);
     EXPECT_EQ(game.timeCompare(), 0);
     game.reset();

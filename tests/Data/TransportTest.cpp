@@ -32,9 +32,9 @@ TEST_F(TransportTest, TakesRepliesBelowTheLimitAndRefusesLargerOnes) {
 
 TEST_F(TransportTest, ReportsEachKindOfFailedTransfer) {
     const struct {
-        const char* name;
+        const char* name = nullptr;
         FakeServer::Reply reply;
-        int status;
+        int status = 0;
     } rows[] = {
         {"pieces are gathered and read once",
          {R"({"rc":0,"server_now":1000})", 200, FakeServer::Delivery::InPieces},

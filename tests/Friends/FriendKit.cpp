@@ -10,6 +10,7 @@
 
 FriendTab::FriendTab(int level, int requests) : PvpKit(50, level) {
     std::vector<std::string> fids;
+    fids.reserve(static_cast<std::size_t>(std::max(requests, 0)));
     for (int i = 0; i < requests; ++i)
         fids.push_back("r" + std::to_string(i));
     on("Friend.getRequest", players("friend_requests", fids));

@@ -110,8 +110,10 @@ TEST_F(JNIProxyTest, WithoutABridgeCallsDoNothingAndGiveZero) {
 // Built with the thread sanitizer (the "threads" preset), this shows the hand-over free of races.
 TEST_F(JNIProxyTest, EventsFromPlatformThreadsMeetTheEngineThreadWithoutRaces) {
     constexpr int kEventsPerThread = 200;
+    constexpr int kPlatformThreads = 3;
     std::vector<std::thread> platform;
-    for (int t = 0; t < 3; ++t)
+    platform.reserve(kPlatformThreads);
+    for (int t = 0; t < kPlatformThreads; ++t)
         platform.emplace_back([t] {
             for (int i = 0; i < kEventsPerThread; ++i) {
                 const int event = (i % 3 == 0) ? j91Login : (i % 3 == 1) ? jEventUCLogin : jEventWeidaiPaid;

@@ -46,7 +46,7 @@ std::vector<std::string> SceneFixture::methods() {
         const std::string& where = request.target + "&" + request.body;
         const auto method = where.find("method=");
         if (method != std::string::npos) {
-            const auto end = where.find_first_of("&", method);
+            const auto end = where.find('&', method);
             names.push_back(where.substr(method + 7, end == std::string::npos ? end : end - method - 7));
         } else {
             const auto page = where.rfind('/');

@@ -18,6 +18,7 @@ struct Panel : PvpKit {
     }
     std::vector<std::string> values() const {
         std::vector<std::string> shown;
+        shown.reserve(PVPMngr::kValueCount);
         for (int i = 0; i < PVPMngr::kValueCount; ++i)
             shown.push_back(panel->value(i).string());
         return shown;

@@ -161,8 +161,10 @@ TEST(TutorialBoards, EachMarkedMoveErasesWhatItsLessonIsAbout) {
 
 TEST(TutorialBoards, ComeInOrderBeforeOneRandomBoard) {
     const auto types = [](bool isNewbie, bool isFirst) {
+        constexpr int kSteps = 6;
         std::vector<int> dealt;
-        for (int step = 0; step < 6; ++step)
+        dealt.reserve(kSteps);
+        for (int step = 0; step < kSteps; ++step)
             dealt.push_back(boardTypeOfStep(step, isNewbie, isFirst).value_or(-1));
         return dealt;
     };

@@ -42,7 +42,7 @@ TEST(Damage, ProductsAreSinglePrecisionAndSaturate) {
 
 TEST(Damage, GoesThroughElementThenArmor) {
     struct Case {
-        int amount, element, monsterElement, armor;
+        int amount = 0, element = 0, monsterElement = 0, armor = 0;
         Hit hit;
         int autoSkill = kNoSkill;
     };

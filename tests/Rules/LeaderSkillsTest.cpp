@@ -25,7 +25,7 @@ TEST(LeaderSkills, BoostByElementOrCategoryWhenTheirCardAttacks) {
     using Boosts = std::vector<Boost>;
     struct Case {
         Lineup lineup;
-        bool leaderAttacks, helperAttacks;
+        bool leaderAttacks = false, helperAttacks = false;
         std::optional<Boosts> boosts;
     };
     // clang-format off

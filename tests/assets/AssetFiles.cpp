@@ -26,7 +26,7 @@ Surface load(const std::filesystem::path& path) {
 }
 
 int alphaAt(const SDL_Surface& surface, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
     return row[x * 4 + 3];
 }
 

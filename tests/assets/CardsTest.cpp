@@ -59,14 +59,15 @@ TEST(Cards, EachCardHasAHeadFrameWithAClearMarginAndAFullPicture) {
                 if (edge) {
                     ASSERT_EQ(alpha, 0) << id << " at " << x << ',' << y;
                 }
-                const auto* row = static_cast<const char*>(sheet->texture->pixels) + (top + y) * sheet->texture->pitch;
-                pixels.append(row + (left + x) * 4, 4);
+                const auto* row =
+                    static_cast<const char*>(sheet->texture->pixels) + std::ptrdiff_t{top + y} * sheet->texture->pitch;
+                pixels.append(row + std::ptrdiff_t{left + x} * 4, 4);
             }
         EXPECT_TRUE(looks.insert(pixels).second) << "card " << id << " looks like another";
         const auto hero = assets::load(assets::folder() / (id + "_hero.png"));
         ASSERT_TRUE(hero) << id;
         const auto* heroPixels = static_cast<const char*>(hero->pixels);
-        EXPECT_TRUE(pictures.insert(std::string(heroPixels, heroPixels + hero->pitch * hero->h)).second)
+        EXPECT_TRUE(pictures.insert(std::string(heroPixels, heroPixels + std::ptrdiff_t{hero->pitch} * hero->h)).second)
             << "the full picture of card " << id << " looks like another";
         EXPECT_GE(hero->h, 150) << id;
     }

@@ -75,6 +75,7 @@ TEST_F(Stored, ACorruptFileIsSetAsideNotOverwrittenAndReadsAsDefaults) {
 TEST_F(Stored, AnyThreadMayReadWriteAndFlush) {
     Settings settings(path());
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&settings, t] {
             for (int i = 0; i < 300; ++i) {

@@ -129,7 +129,7 @@ struct MenuFixture : Touches {
         addPicture("pressed.png", 100, 40, {0, 200, 0});
         addPicture("off.png", 100, 40, {0, 0, 200});
         behind = add("behind", -127, TouchMode::Swallow);
-        auto make = [this](Vec2 at, std::string name) {
+        auto make = [this](Vec2 at, const std::string& name) {
             auto item =
                 engine::make<MenuItem>(MenuItem::Looks{Sprite::fromFile("button.png"), Sprite::fromFile("pressed.png"),
                                                        Sprite::fromFile("off.png")},

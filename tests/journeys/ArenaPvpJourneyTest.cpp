@@ -54,7 +54,7 @@ std::int64_t untilMaintenance(Journey& journey) {
     const int sinceMidnight = date.tm_hour * 3600 + date.tm_min * 60 + date.tm_sec;
     std::int64_t wait = std::int64_t{daysAhead} * kDay + kHalfPastTen - sinceMidnight;
     if (wait <= 0)
-        wait += 7 * kDay;
+        wait += std::int64_t{7} * kDay;
     return wait;
 }
 

@@ -57,7 +57,7 @@ TEST_F(CardOperationTest, PowerUpFeedsTheMaterialsForTheShownPrice) {
     const std::int64_t before = gold();
     const Json::Value reply = vet().bodyCall("Card.reinforce", {{"cards", food + ",,,,"}, {"cardId", base}});
     ASSERT_EQ(reply["rc"].asInt(), 0) << reply["msg"].asString();
-    EXPECT_EQ(reply["user_info"]["gold"].asInt64(), before - 1 * baseBefore["lv"].asInt() * 100);
+    EXPECT_EQ(reply["user_info"]["gold"].asInt64(), before - std::int64_t{baseBefore["lv"].asInt()} * 100);
     const localserver::CardKind& eaten = *Content::get().card(59);
     const double element = eaten.element == Content::get().card(2)->element ? 1.5 : 1.0;
     const int plain = static_cast<int>(eaten.feedExp * foodCard["lv"].asInt() * element);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::int64_t kDay = 24 * 60 * 60;
+constexpr std::int64_t kDay = std::int64_t{24} * 60 * 60;
 constexpr unsigned kCardMembers = 7; // a drawn card as the single draw answers it
 
 class DailyPairTest : public ServerFixture {

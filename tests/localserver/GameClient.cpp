@@ -15,7 +15,7 @@ constexpr const char* kTimestamp = "1790000000";
 std::string join(const GameClient::Pairs& pairs) {
     std::string body;
     for (const auto& [key, value] : pairs) {
-        body += key + "=" + value + "&";
+        body.append(key).append("=").append(value).append("&");
     }
     return body;
 }

@@ -39,7 +39,7 @@ TEST_F(PlayTest, ADungeonRoomPaysWhatItsMonstersCarry) {
     }
     const Json::Value won = carol.call("Battle.reward", {{"type", "normal"}});
     ASSERT_EQ(won["rc"].asInt(), 0) << won["msg"].asString();
-    const Json::Value after = won["user_info"];
+    const Json::Value& after = won["user_info"];
     EXPECT_EQ(number(after, "gold"), number(before, "gold") + gold);
     EXPECT_EQ(number(after, "exp"), number(before, "exp") + exp);
     // The panel shows the level's span as what is done and what is missing.
@@ -103,7 +103,8 @@ TEST_F(PlayTest, TenDrawsGiveTenCards) {
     const Json::Value ten = vet.bodyCall("Card.drawCard", {{"isFree", "0"}, {"times", "10"}});
     ASSERT_EQ(ten["rc"].asInt(), 0) << ten["msg"].asString();
     ASSERT_EQ(ten["new_card"].size(), 10U);
-    EXPECT_EQ(number(ten["user_info"], "coin"), number(before, "coin") - 10 * Content::get().common().drawCoins);
+    EXPECT_EQ(number(ten["user_info"], "coin"),
+              number(before, "coin") - std::int64_t{10} * Content::get().common().drawCoins);
 }
 
 TEST_F(PlayTest, StaminaComesBackAPointEveryFewMinutes) {

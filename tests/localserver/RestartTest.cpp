@@ -31,6 +31,7 @@ public:
             environment.emplace_back(*entry);
         }
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (std::string& entry : environment) {
             envp.push_back(entry.data());
         }

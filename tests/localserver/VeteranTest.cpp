@@ -95,7 +95,7 @@ TEST_F(VeteranTest, TheArenaFightsRanksAndPays) {
 }
 
 TEST_F(VeteranTest, TheArenaRestsOnMondayMorning) {
-    setNow(kStart - 4 * 3600); // 10:13 on the same Monday
+    setNow(kStart - std::int64_t{4} * 3600); // 10:13 on the same Monday
     EXPECT_EQ(vet().call("Arena.getNormalEnemy")["rc"].asInt(), 702);
     EXPECT_EQ(vet().call("Arena.rankBonusInfo")["rc"].asInt(), 702);
     setNow(kStart);
@@ -110,7 +110,7 @@ TEST_F(VeteranTest, TheShopSellsForCoins) {
     const Json::Value friends = vet().call("Shop.expandFriend");
     EXPECT_EQ(friends["user_info"]["max_friend_num"].asInt(), before["max_friend_num"].asInt() + slots);
     EXPECT_EQ(friends["user_info"]["coin"].asInt64(),
-              before["coin"].asInt64() - 2 * Content::get().common().boxExtendCoins);
+              before["coin"].asInt64() - std::int64_t{2} * Content::get().common().boxExtendCoins);
 
     vet().call("Battle.getMonster", {{"floor", "1"}, {"room", "1"}, {"type", "normal"}});
     EXPECT_EQ(vet().call("Battle.revive")["user_info"]["coin"].asInt64(),
