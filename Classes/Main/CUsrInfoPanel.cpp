@@ -8,6 +8,7 @@
 #include "Data/CGameData.h"
 
 #include "engine/Action.h"
+#include "engine/Numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,7 @@ void CUsrInfoPanel::updateTime(float elapsed) {
     store.addServerNow(static_cast<std::int64_t>(elapsed));
     int passed = 0;
     if (clock != m_lastClock) {
-        passed = clock - m_lastClock;
+        passed = engine::saturatedDifference(clock, m_lastClock);
         m_lastClock = clock;
     }
     m_countdown -= static_cast<float>(passed);
@@ -162,7 +163,8 @@ void CUsrInfoPanel::showLocalStamina(int recover) {
     m_pStamina->setMaxNum(m_player.max_stamina, true);
     m_pStamina->setNumber(m_localStamina, kCountSeconds);
     if (recover > 0)
-        m_countdown = static_cast<float>(recover + static_cast<int>(m_countdown) % recover);
+        // The server's times may put the countdown beyond what an int holds.
+        m_countdown = static_cast<float>(recover + engine::truncated(m_countdown) % recover);
     m_pStaminaBar->setScaleX(ratio(m_localStamina, m_player.max_stamina));
     if (m_localStamina == m_player.max_stamina)
         m_pCountdown->setVisible(false);

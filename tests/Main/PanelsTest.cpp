@@ -63,6 +63,25 @@ TEST_F(PanelsTest, StaminaCountsOnTheDeviceBetweenReplies) {
     EXPECT_FALSE(panel->countdownLabel()->isVisible());
 }
 
+TEST_F(PanelsTest, StaminaTimesAtTheEndsOfTheRangeKeepTheCountdownInRange) {
+    struct Case {
+        const char* updated;
+        int clockJump;
+    };
+    for (const Case& row : {Case{"-2147483648", 1'000'000'000}, Case{"2147483647", -1'000'000'000}}) {
+        serve(R"("stamina":10,"max_stamina":20,"stamina_upd_time":)" + std::string(row.updated));
+        auto panel = scene->addChild(engine::make<CUsrInfoPanel>());
+        panel->showData();
+        CGameData::Inst()->addServerNow(row.clockJump);
+        runFor(1.01);
+        // Up to a point's time past the next point, as for any update time ahead of the clock.
+        EXPECT_GT(panel->countdown(), 0) << row.updated;
+        EXPECT_LE(panel->countdown(), 2 * 300) << row.updated;
+        EXPECT_LE(panel->localStamina(), 20) << row.updated;
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(PanelsTest, AFullStaminaHidesTheCountdownWhileTheClockGoesOn) {
     serve(R"("stamina":20,"max_stamina":20,"stamina_upd_time":)" + std::to_string(kNow));
     auto panel = scene->addChild(engine::make<CUsrInfoPanel>());
