@@ -97,11 +97,8 @@ void addCellMarks(Catalogue& catalogue) {
     });
     ui(catalogue, "fr_black.png", kHeadCell,
        [](Canvas& canvas) { canvas.fill(rounded(canvas.box().inset(4), 10), kInk.alpha(0.55)); });
-    ui(catalogue, "fr_another.png", kHeadCell, [](Canvas& canvas) {
-        const Rect box = canvas.box().inset(4);
-        canvas.fill(rounded(box, 10), kIndigo.dark.alpha(0.5));
-        canvas.stroke(rounded(box, 10), kIndigo.light, 3);
-    });
+    // The box's count plate: slim, so that it sits in the band below the grid's last row and over no card.
+    ui(catalogue, "fr_another.png", {150, 44}, [](Canvas& canvas) { plaque(canvas, canvas.box().inset(2), kIndigo); });
     // A card not met yet: a dark cell with a question mark.
     ui(catalogue, "hr_query_box.PNG", {116, 116}, [](Canvas& canvas) {
         const Rect box = canvas.box().inset(3);
