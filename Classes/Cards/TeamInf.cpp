@@ -18,7 +18,6 @@
 #include "Data/CGameData.h"
 #include "Rules/CSkillLib.h"
 
-#include "engine/Action.h"
 #include "engine/Pictures.h"
 #include "engine/Text.h"
 
@@ -180,9 +179,9 @@ void TeamInf::showPrompt(int stage) {
     if (m_prompt)
         m_prompt->removeFromParent();
     m_prompt = addChild(engine::make<MsgBox>("hra_prompt.png", getTeamInfoPrompt(), engine::kWhite), kPromptZ);
+    popUpElastic(*m_prompt);
+    // The prompt stands below the centre, clear of the team.
     m_prompt->setPosition(kPromptAt);
-    m_prompt->setScale(0);
-    m_prompt->runAction(engine::act::elasticOut(engine::act::scaleTo(kSlideSeconds, 1), kSlidePeriod));
 }
 
 bool TeamInf::onTouchBegan(const engine::Touch& touch) {
