@@ -151,6 +151,12 @@ void ShopMain::startPurchase(int type) {
                 playClick();
                 startPurchase(type);
             },
+        // The tab bar stays off until the failure is answered.
+        .onFailure =
+            [](int /*status*/) {
+                SceneHost::current().enableBottomPanel(false);
+                return false;
+            },
     });
 }
 

@@ -93,6 +93,7 @@ TEST_P(ShopPurchase, AFailureCanBeSentAgainOrLeadsBackToTheMenu) {
     kit.frames(0.5);
     ASSERT_TRUE(shop.networkDialog());
     EXPECT_FALSE(prompt(shop));
+    EXPECT_FALSE(kit.host.getBottomPanelIsEnableOrNot());
 
     // Retry sends the same purchase again.
     kit.on(purchase.method, R"({"rc":0})");
