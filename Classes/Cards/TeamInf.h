@@ -26,6 +26,8 @@ struct TeamInfRet {
 /// recovery and attack per element, and the leader's skill. A touch on a slot asks for a card for it.
 class TeamInf : public engine::Layer {
 public:
+    /// Team slots after the leader's.
+    static constexpr int kMembers = 4;
     static constexpr int kEmptySlotTag = 333;
     static constexpr int kArrowTag = 776;
     static constexpr int kEndDialogTag = 82;
