@@ -42,7 +42,8 @@ void ActNumTTF::update(float elapsed) {
         unscheduleUpdate();
     } else {
         const double part = m_elapsed / m_total;
-        m_shown = engine::truncated(static_cast<double>(m_target - m_start) * part + m_start);
+        // The two may lie at the two ends of the range, whose distance no int holds.
+        m_shown = engine::truncated((static_cast<double>(m_target) - m_start) * part + m_start);
     }
     if (m_label)
         m_label->setString(formatted(m_shown));

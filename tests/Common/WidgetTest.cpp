@@ -8,6 +8,7 @@
 
 #include "engine/Sprite.h"
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -52,6 +53,17 @@ TEST(ActNumTTF, CountsToTheTargetAndEndsOnIt) {
     const auto falling = kit.run();
     EXPECT_EQ(falling.front(), "68");
     EXPECT_EQ(falling.back(), "20");
+}
+
+TEST(ActNumTTF, CountsBetweenTheEndsOfTheRange) {
+    Counter kit;
+    kit.label->setNumber(INT_MAX, 0);
+    kit.frame();
+    kit.target = INT_MIN;
+    kit.label->setNumber(INT_MIN, 0.1F);
+    const auto shown = kit.run();
+    EXPECT_LT(std::stoll(shown.front()), INT_MAX);
+    EXPECT_EQ(shown.back(), std::to_string(INT_MIN));
 }
 
 TEST(ActNumTTF, TheShowMaximumFlagAddsTheMaximumEvenAtZero) {
