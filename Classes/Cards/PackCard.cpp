@@ -8,6 +8,7 @@
 #include "Data/CGameData.h"
 #include "Data/Records/Limits.h"
 
+#include "engine/Numeric.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
@@ -87,7 +88,7 @@ void PackCard::build(const CUserCardInfo& card) {
     m_cid = card.cid;
     m_category = card.category;
     m_updTime = card.upd_time;
-    m_eatExp = card.base_exp * card.lv;
+    m_eatExp = engine::saturatedProduct(card.base_exp, card.lv);
     m_element = card.ctype;
     m_sellGold = card.sell_gold;
     m_attack = card.attack;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 using engine::make;
 using engine::Vec2;
@@ -80,6 +81,15 @@ TEST(PackCard, LevelMarksStarFramesAndTheInTeamLabel) {
     other->setCostEnough(false);
     ASSERT_TRUE(childImage(*other, PackCard::kLevelMarkTag));
     EXPECT_FALSE(childImage(*other, PackCard::kLevelTag));
+}
+
+TEST(PackCard, TheExpItGivesAsAMaterialStaysWithinAnInt) {
+    CardsKit kit;
+    kit.own({{1, 9}});
+    CUserCardInfo card = CGameData::Inst()->getUserCards(false).front();
+    card.base_exp = INT_MIN;
+    card.lv = 100;
+    EXPECT_EQ(make<PackCard>(card, false, false)->getEatExp(), INT_MIN);
 }
 
 TEST(Package, EachModeRefusesItsCards) {
