@@ -75,8 +75,9 @@ void OtherCardLayer::refreshShowState() {
         const std::string head = engine::format("%d_head.png", number);
         auto cell = state != 0 && engine::pictures().hasFrame(head) ? engine::Sprite::fromFrame(head)
                                                                     : engine::Sprite::fromFile(kPlaceholder);
+        const int row = i / m_columns;
         const float x = gap + static_cast<float>(i % m_columns) * (gap + m_cell.width);
-        const float y = kGridTop - static_cast<float>(i / m_columns) * (gap + m_cell.height);
+        const float y = kGridTop - static_cast<float>(row) * (gap + m_cell.height);
         cell->setAnchorPoint({0, 1});
         cell->setPosition({x, y});
         if (state == kDimmedState)
@@ -125,7 +126,8 @@ void OtherCardLayer::onTap(Vec2 local) {
     const int index = m_columns * row + column;
     if (!onPicture || column >= m_columns || index >= kCardKinds)
         return;
-    const int state = CGameData::Inst()->getCollection().at(static_cast<std::size_t>(index + 1));
+    const int number = index + 1;
+    const int state = CGameData::Inst()->getCollection().at(static_cast<std::size_t>(number));
     LOG_DEBUG(kTag, "touch withch one iSel:%d, state:%d\n", index, state);
     if (state < kDimmedState || state > kLastSelectableState)
         return;

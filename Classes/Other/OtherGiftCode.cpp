@@ -145,7 +145,7 @@ void OtherMain::hideKeyboard() {
 
 void OtherMain::removeGiftCodeWidgets() {
     hideKeyboard();
-    for (engine::Ref<engine::Node> node :
+    for (const engine::Ref<engine::Node>& node :
          std::initializer_list<engine::Ref<engine::Node>>{m_pCodeDlg, m_pCodeMenu, m_pResultDlg})
         if (node)
             node->removeFromParent();

@@ -95,7 +95,8 @@ public:
 
 protected:
     /// The game notice board, with the realm's notice shown, whose OK calls `onOk`; it belongs to the main scene,
-    /// which supplies it. Without one the row only leaves the menu.
+    /// which supplies it. Without one the row only leaves the menu. `onOk` is taken by value for the board to keep.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual engine::Ref<engine::Layer> makeNoticeBoard(std::function<void()> /*onOk*/) { return nullptr; }
 
     bool onTouchBegan(const engine::Touch& touch) override;

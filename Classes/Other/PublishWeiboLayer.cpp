@@ -1,6 +1,6 @@
 #include "Other/PublishWeiboLayer.h"
 
-PublishWeiboLayer::PublishWeiboLayer(std::function<void(const PublishWeiboLayerRet&)> /*listener*/) {}
+PublishWeiboLayer::PublishWeiboLayer(const std::function<void(const PublishWeiboLayerRet&)>& /*listener*/) {}
 
 void PublishWeiboLayer::showPublishViewWithType(int /*type*/) {}
 

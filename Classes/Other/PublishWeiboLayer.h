@@ -17,7 +17,7 @@ struct PublishWeiboLayerRet {};
 class PublishWeiboLayer : public engine::Layer {
 public:
     /// The listener is not called.
-    explicit PublishWeiboLayer(std::function<void(const PublishWeiboLayerRet&)> listener = {});
+    explicit PublishWeiboLayer(const std::function<void(const PublishWeiboLayerRet&)>& listener = {});
 
     /// `type` is an `enWeiboType`.
     void showPublishViewWithType(int type);
@@ -25,7 +25,4 @@ public:
 protected:
     void update(float elapsed) override;
     bool onTouchBegan(const engine::Touch& touch) override;
-
-private:
-    PublishWeiboLayerRet m_ret;
 };
