@@ -24,7 +24,7 @@ constexpr float kCaptionSize = 40;
 constexpr Vec2 kChannelMenuAt{240, 260};
 
 struct Channel {
-    const char* picture;
+    const char* picture = nullptr;
     Vec2 at;
 };
 constexpr Channel kChannels[] = {

@@ -131,9 +131,7 @@ void ShopMain::cbGetConsumelist(int index) {
     if (record.reward == kRewardClaimed) {
         innerExit();
         norewardwindows();
-    } else if (record.reward == kRewardClaimable && record.currCoin < record.paidCoin) {
-        showClaimFailure();
-    } else if (record.reward == kRewardClaimable && !claimed) {
+    } else if (record.reward == kRewardClaimable && (record.currCoin < record.paidCoin || !claimed)) {
         showClaimFailure();
     } else if (record.reward == kRewardClaimable) {
         m_iPrizeCardNum = record.prizeCardNum;
