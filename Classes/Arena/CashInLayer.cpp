@@ -35,8 +35,8 @@ constexpr int kPageIn = 180;
 
 struct LabelSpec {
     engine::Size box;
-    engine::Align align;
-    float fontSize;
+    engine::Align align = engine::Align::Left;
+    float fontSize = 0;
     Vec2 anchor;
     Vec2 start;
     Vec2 target;
@@ -130,8 +130,9 @@ void CashInLayer::countCoins() {
 
 void CashInLayer::countExp() {
     m_expShown = static_cast<float>(m_expShown + m_expTarget / kCountSteps);
-    if (std::fabs(m_expShown - static_cast<float>(m_expTarget)) >
-        static_cast<float>(m_expTarget / static_cast<int>(kCountSteps)))
+    // The last step is the whole-number part of a step.
+    const int wholeStep = m_expTarget / static_cast<int>(kCountSteps);
+    if (std::fabs(m_expShown - static_cast<float>(m_expTarget)) > static_cast<float>(wholeStep))
         m_labels[kExpValue]->setString(std::to_string(static_cast<int>(m_expShown)));
     else
         m_expShown = static_cast<float>(m_expTarget);

@@ -106,7 +106,8 @@ void CashInLayer::showGetCardInfo() {
             continue;
         const float x = count < kCardsPerRow ? static_cast<float>(gap + (i % count) * (gap + kCardWidth))
                                              : kCardsFirstX + static_cast<float>(i % kCardsPerRow) * kCardsSpacing;
-        const float y = kCardsTopY - kCardsRowSpacing * static_cast<float>(i / kCardsPerRow);
+        const int row = i / kCardsPerRow;
+        const float y = kCardsTopY - kCardsRowSpacing * static_cast<float>(row);
         auto head = page.addChild(engine::Sprite::fromFrame(frame));
         head->setAnchorPoint({0, 1});
         head->setPosition({x, y});
