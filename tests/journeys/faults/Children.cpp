@@ -18,8 +18,11 @@
 namespace faults {
 namespace {
 
-constexpr int kAtOnce = 4;
+/// Runs at once, unless FAULTS_JOBS says otherwise.
+constexpr std::size_t kAtOnce = 4;
 constexpr const char* kSelf = "/proc/self/exe";
+/// A long batch tells how far it has come after every so many runs.
+constexpr std::size_t kProgressEvery = 200;
 
 struct Running {
     Child* child;
@@ -68,12 +71,15 @@ void settle(Running& running, int status) {
 } // namespace
 
 void runChildren(std::vector<Child>& children, int seconds) {
+    const char* jobs = std::getenv("FAULTS_JOBS");
+    const std::size_t atOnce = jobs && std::atoi(jobs) > 0 ? static_cast<std::size_t>(std::atoi(jobs)) : kAtOnce;
     const TempFolder outputs;
     std::vector<Running> running;
     std::size_t next = 0;
+    std::size_t done = 0;
     int made = 0;
     while (next < children.size() || !running.empty()) {
-        while (next < children.size() && running.size() < kAtOnce) {
+        while (next < children.size() && running.size() < atOnce) {
             const std::string file = outputs.path() + "/" + std::to_string(made++) + ".txt";
             running.push_back({&children[next], start(children[next], file), file,
                                std::chrono::steady_clock::now() + std::chrono::seconds(seconds)});
@@ -82,18 +88,20 @@ void runChildren(std::vector<Child>& children, int seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         for (auto it = running.begin(); it != running.end();) {
             int status = 0;
-            if (waitpid(it->pid, &status, WNOHANG) == it->pid) {
-                settle(*it, status);
-                it = running.erase(it);
-            } else if (std::chrono::steady_clock::now() > it->deadline) {
+            const bool ended = waitpid(it->pid, &status, WNOHANG) == it->pid;
+            if (!ended && std::chrono::steady_clock::now() <= it->deadline) {
+                ++it;
+                continue;
+            }
+            if (!ended) {
                 kill(it->pid, SIGKILL);
                 waitpid(it->pid, &status, 0);
                 it->child->timedOut = true;
-                settle(*it, status);
-                it = running.erase(it);
-            } else {
-                ++it;
             }
+            settle(*it, status);
+            it = running.erase(it);
+            if (++done % kProgressEvery == 0)
+                std::printf("%zu of %zu runs done\n", done, children.size());
         }
     }
 }

@@ -20,8 +20,8 @@
 // books are some a clean run holds.
 //
 // The short form runs a seeded sample. FAULTS_ALL=1 runs every request of every journey in every way, and
-// FAULTS_SEEDS mutations of each reply (3 unless set). FAULTS_JOURNEY and FAULTS_ONLY ("INDEX WAY [SEED]") repeat
-// one run.
+// FAULTS_SEEDS mutations of each reply (3 unless set). FAULTS_JOBS runs so many at once (4 unless set).
+// FAULTS_JOURNEY and FAULTS_ONLY ("INDEX WAY [SEED]") repeat one run.
 
 namespace faults {
 namespace {
@@ -42,9 +42,11 @@ bool everything() {
     return environment("FAULTS_ALL") != nullptr;
 }
 
-/// Journeys that go on past what a single run can cut: random play has a driver of its own.
+/// Journeys whose requests repeat from run to run: random play has a driver of its own, and the kills fall in real
+/// time.
 bool isJourney(const std::string& name) {
-    return !name.starts_with("Faults.") && name.find("RandomPlay") == std::string::npos;
+    return !name.starts_with("Faults.") && !name.starts_with("Interposer.") && !name.starts_with("KillJourney.") &&
+           name.find("RandomPlay") == std::string::npos;
 }
 
 struct Case {
