@@ -19,8 +19,8 @@ struct KindInfo {
     Keep keep = Keep::None;
     /// Logged when a reply arrives.
     const char* entryLine = nullptr;
-    /// Logged in front of the parser's messages.
-    const char* failureLine = "Failed to parse JSON:";
+    /// Logged when a reply does not parse; a "%s" in it stands for the parser's messages.
+    const char* failureLine = "Failed to parse JSON:%s";
     /// The kind whose dictionary is used; most have their own.
     enReqType dictionary = kind;
 };

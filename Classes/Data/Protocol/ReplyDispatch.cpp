@@ -25,10 +25,13 @@ bool parseReply(const KindInfo& info, std::string_view bytes, Json::Value& reply
     std::string errors;
     if (parseJson(bytes, JsonRules::Lenient, reply, &errors))
         return true;
+    std::string line = info.failureLine;
+    if (const std::size_t messages = line.find("%s"); messages != std::string::npos)
+        line.replace(messages, 2, errors);
     if (info.keep == Keep::None || info.kind == enReqNewbie || info.kind == enReqGetnetServerURL1)
-        PROTOCOL_DEBUG("%s%s", info.failureLine, errors.c_str());
+        PROTOCOL_DEBUG("%s", line.c_str());
     else
-        PROTOCOL_ERROR("%s%s", info.failureLine, errors.c_str());
+        PROTOCOL_ERROR("%s", line.c_str());
     return false;
 }
 

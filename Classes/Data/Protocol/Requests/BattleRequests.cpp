@@ -1,18 +1,23 @@
 #include "Data/Protocol/GameData.h"
 
-#include "Data/Protocol/KindTable.h"
 #include "Data/Protocol/ProtocolLog.h"
 #include "Data/Protocol/Request.h"
 
 namespace {
 
 std::optional<enReqType> endKindOf(const std::string& dungeonKind) {
-    if (dungeonKind == "normal")
+    if (dungeonKind == "normal") {
+        PROTOCOL_DEBUG("iReqType = enReqEndDgNml");
         return enReqEndDgNml;
-    if (dungeonKind == "special")
+    }
+    if (dungeonKind == "special") {
+        PROTOCOL_DEBUG("iReqType = enReqEndDgSpecial");
         return enReqEndDgSpecial;
-    if (dungeonKind == "weekly")
+    }
+    if (dungeonKind == "weekly") {
+        PROTOCOL_DEBUG("iReqType = enReqEndDgWeekly");
         return enReqEndDgWeekly;
+    }
     return std::nullopt;
 }
 
@@ -38,7 +43,6 @@ bool GameData::dgEndRequest(const std::string& kind, const std::string& floor, c
         setFormError();
         return false;
     }
-    PROTOCOL_DEBUG("iReqType = %s", kindInfo(*endKind).name);
     const bool succeeded =
         send({*endKind,
               inUrl("Battle.reward"),

@@ -79,8 +79,9 @@ bool GameData::notifyMyCardSuccess() {
 }
 
 std::string GameData::getTZPayfor() {
-    constexpr Route route = inUrl("Payment.IMoneyVerify");
+    // The body follows the method in the address itself.
+    constexpr Route route = inUrl("Payment.IMoneyVerify&");
     clearReqStatus();
     renewMissingSession();
-    return urlOf(route) + '&' + bodyOf(route, {"getTZPayforPostBody", {kUid, kSession}});
+    return urlOf(route) + bodyOf(route, {"getTZPayforPostBody", {kUid, kSession}});
 }
