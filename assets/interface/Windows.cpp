@@ -95,7 +95,8 @@ void addRows(Catalogue& catalogue) {
     ui(catalogue, "hra_colour dark.png", {600, 112}, headRow(kEbony, kBronze));
     ui(catalogue, "jiangli.png", {600, 130}, listRow(kLacquer, kGold));
     ui(catalogue, "xiaofei.png", {620, 130}, listRow(kIndigo, kBronze));
-    ui(catalogue, "fr_substrate.png", {600, 200}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony); });
+    // The card box's pick panel: it holds its buttons and three rows of sums, and stays below the grid's last row.
+    ui(catalogue, "fr_substrate.png", {600, 104}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_substrate1.png", {640, 66}, [](Canvas& canvas) { plaque(canvas, canvas.box(), kEbony); });
     ui(catalogue, "fr_id field.png", {360, 56}, [](Canvas& canvas) { well(canvas, canvas.box().inset(2), 10); });
     // The news strip lies over the title bars' upper half, 760 to 796, while a line scrolls along its middle:
