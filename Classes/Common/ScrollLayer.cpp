@@ -74,6 +74,10 @@ void ScrollLayer::onTouchEnded(const engine::Touch& touch) {
 }
 
 void ScrollLayer::update(float elapsed) {
+    inertiaMove(elapsed);
+}
+
+void ScrollLayer::inertiaMove(float elapsed) {
     const float sign = m_flingSpeed < 0 ? -1.0F : 1.0F;
     m_flingSpeed -= elapsed * kFlingDecay * sign;
     if (m_flingSpeed * sign > kFlingStop) {

@@ -19,6 +19,8 @@ public:
 
     /// Scrolls by `dy` points within the range and moves the bar.
     void moveY(float dy);
+    /// One frame of the fling: the speed decays and the layer moves by part of it, until it is too slow.
+    void inertiaMove(float elapsed);
 
     float offset() const { return position().y; }
     float scrollRange() const { return m_range; }
@@ -49,6 +51,7 @@ protected:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// Runs the fling while one is under way.
     void update(float elapsed) override;
     /// Removes every row with clean-up.
     void onExit() override;
