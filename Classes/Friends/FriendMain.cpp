@@ -180,10 +180,11 @@ void FriendMain::enter() {
 }
 
 void FriendMain::exit() {
-    // Their OK would bring this tab's lists back over the next one.
+    // Their answers, and those of a request still under way, would bring this tab's lists back over the next one.
     closeNotice(m_pLevelTipDlg);
     closeNotice(m_pClaimDlg);
     closeNotice(m_pMaintainDlg);
+    m_poller.stop();
     m_pPvpArena->closeDialogs();
     innerExit();
 }

@@ -160,6 +160,7 @@ void CPVPArenaLayer::closeDialogs() {
     closeDialog(m_pTimesDlg);
     closeDialog(m_pRefreshDlg);
     closeDialog(m_pMaintainDlg);
+    m_poller.stop();
 }
 
 void CPVPArenaLayer::showMaintenance() {

@@ -71,7 +71,7 @@ public:
     void shuaxinDlg(const Dialog2Ret& answer);
     void cbdig(const Dialog2Ret& answer);
     void exitJJCDlg(const Dialog2Ret& answer);
-    /// Removes the lobby's open questions and notices, as the tab is left.
+    /// Removes the lobby's open questions and notices and forgets its request under way, as the tab is left.
     void closeDialogs();
 
     // What tests look at

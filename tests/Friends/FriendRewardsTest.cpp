@@ -102,6 +102,13 @@ TEST(FriendRewards, LeavingTheTabTakesItsNoticesWithIt) {
     ASSERT_TRUE(tab.tab->arenaLobby().maintenanceDialog());
     tab.tab->exit();
     EXPECT_FALSE(tab.tab->arenaLobby().maintenanceDialog()) << "the arena lobby's notices go too";
+
+    tab.busy("Arena.getNormalRank");
+    tab.tab->arenaLobby().btnCallback(CPVPArenaLayer::kRankListTag);
+    tab.frames(0.1);
+    ASSERT_TRUE(tab.tab->arenaLobby().networkDialog());
+    tab.tab->exit();
+    EXPECT_FALSE(tab.tab->arenaLobby().networkDialog()) << "its cancel would make this tab current again";
 }
 
 TEST(FriendRewards, TheChartsStartWithWealthAndKeepTheKindLastChosen) {

@@ -58,6 +58,17 @@ TEST(FriendSearch, TheSearchSendsTheIdWithoutSpacesAndTheInvitationAsTyped) {
     EXPECT_FALSE(tab.tab->networkDialog()) << "a sent invitation says nothing more";
 }
 
+TEST(FriendSearch, LeavingTheTabDropsTheSearchUnderWay) {
+    FriendTab tab;
+    tab.tab->searchID();
+    tab.on("Friend.search", R"({"rc":410,"msg":"No player has that id."})");
+    tab.tab->searchPanel().menuCallback();
+    tab.tab->exit();
+    tab.frames(0.5);
+    EXPECT_FALSE(tab.tab->networkDialog()) << "its answers would open this tab's views over the next one";
+    EXPECT_FALSE(tab.tab->poller().isBusy());
+}
+
 TEST(FriendSearch, ARefusedIdOrARefusedSearchOpensThePanelAgainEmpty) {
     FriendTab tab;
     tab.tab->searchID();
