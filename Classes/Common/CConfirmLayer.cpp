@@ -45,8 +45,8 @@ constexpr float kStartX = 640;
 
 struct Button {
     engine::Rect area;
-    int answer;
-    bool leadsBack;
+    int answer = 0;
+    bool leadsBack = false;
 };
 constexpr std::array<Button, 3> kButtons{{
     {{{226, 385}, {188, 88}}, CConfirmLayer::kFirstButton, false},

@@ -58,7 +58,8 @@ void CListLayer::add(engine::Ref<engine::Node> row, const Placement& placement) 
         parkBar();
         return;
     }
-    showBar(kBarAt, 1.0F / static_cast<float>(count / placement.barDivisor + 1));
+    const int barParts = count / placement.barDivisor + 1;
+    showBar(kBarAt, 1.0F / static_cast<float>(barParts));
     setScrollRange(placement.rangePerRow * static_cast<float>(count - placement.rowsInView));
 }
 

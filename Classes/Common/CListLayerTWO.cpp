@@ -38,8 +38,9 @@ void CListLayerTWO::add(engine::Ref<engine::Node> cell, float firstRowY) {
     const int index = m_cellCount;
     auto placed = addChild(std::move(cell));
     placed->setAnchorPoint({0, 1});
+    const int row = index / 2;
     placed->setPosition({kFirstColumnX + kColumnSpacing * static_cast<float>(index % 2),
-                         firstRowY - kRowSpacing * static_cast<float>(index / 2)});
+                         firstRowY - kRowSpacing * static_cast<float>(row)});
     m_firstRowY = firstRowY;
     const int count = ++m_cellCount;
     if (!scrollBar())
@@ -49,8 +50,10 @@ void CListLayerTWO::add(engine::Ref<engine::Node> cell, float firstRowY) {
         parkBar();
         return;
     }
-    showBar(kBarAt, 1.0F / static_cast<float>(count / kBarDivisor + 1));
-    setScrollRange(kRangePerRow * static_cast<float>((count + 1) / 2) - kRangeInView);
+    const int barParts = count / kBarDivisor + 1;
+    const int rows = (count + 1) / 2;
+    showBar(kBarAt, 1.0F / static_cast<float>(barParts));
+    setScrollRange(kRangePerRow * static_cast<float>(rows) - kRangeInView);
 }
 
 void CListLayerTWO::clearAll() {

@@ -34,8 +34,8 @@ constexpr int kUnranked = -1;
 constexpr Vec2 kChallengeAt{240, -18};
 
 struct Column {
-    int number;
-    const char* key;
+    int number = 0;
+    const char* key = nullptr;
     Vec2 captionAt;
     Vec2 valueAt;
 };

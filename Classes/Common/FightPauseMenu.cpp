@@ -33,8 +33,8 @@ constexpr int kSettingsZ = 1;
 constexpr int kConfirmationZ = 2;
 
 struct Item {
-    int tag;
-    const char* key;
+    int tag = 0;
+    const char* key = nullptr;
     Vec2 at;
 };
 constexpr std::array<Item, 3> kItems{{

@@ -19,9 +19,9 @@ inline constexpr std::size_t kTextLimit = 99;
 inline constexpr float kTextClearance = 12;
 
 struct LabelSpec {
-    float fontSize;
+    float fontSize = 0;
     engine::Size box;
-    engine::Align align;
+    engine::Align align = engine::Align::Left;
     engine::Vec2 at;
     engine::Color color = engine::kWhite;
     std::optional<engine::Color> shadow = kShadow;
