@@ -14,8 +14,8 @@ enum class Keep {
 
 /// How the replies of one request kind are handled.
 struct KindInfo {
-    enReqType kind;
-    const char* name;
+    enReqType kind = enReqNull;
+    const char* name = nullptr;
     Keep keep = Keep::None;
     /// Logged when a reply arrives.
     const char* entryLine = nullptr;

@@ -79,7 +79,7 @@ enum class SessionRule {
 };
 
 struct Request {
-    enReqType kind;
+    enReqType kind = enReqNull;
     Route route;
     Body body;
     SessionRule session = SessionRule::Required;
