@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kKinds = 200;
-constexpr std::size_t kLargeReplyBytes = 300 * 1024;
+constexpr std::size_t kLargeReplyBytes = std::size_t{300} * 1024;
 
 /// A reply in the shape of the all-cards reply, holding `count` cards.
 std::string cardsReply(int count) {
@@ -34,14 +34,15 @@ std::string configReply() {
     for (int i = 1; i <= kKinds; ++i) {
         if (i > 1)
             reply += ',';
+        const std::string id = std::to_string(i);
         const std::string next = std::to_string(i % kKinds + 1);
-        reply += "\"" + std::to_string(i) + "_card\":{\"name\":\"Card " + std::to_string(i) +
-                 "\",\"category\":\"3\",\"upg_target\":\"" + (i % 2 ? next : "0") +
-                 "_card\",\"exp_type\":\"a\",\"base_exp\":100,\"upg_gold\":5000,\"star\":\"4\",\"skid\":\"12\","
+        reply.append("\"").append(id).append("_card\":{\"name\":\"Card ").append(id);
+        reply.append("\",\"category\":\"3\",\"upg_target\":\"").append(i % 2 ? next : "0");
+        reply += "_card\",\"exp_type\":\"a\",\"base_exp\":100,\"upg_gold\":5000,\"star\":\"4\",\"skid\":\"12\","
                  "\"ctype\":\"2\",\"cost\":8,\"leader_skid\":\"7\",\"max_lv\":50,\"hp\":1000,\"attack\":300,"
                  "\"recover\":120,\"hp_growth\":12.5,\"attack_growth\":4.5,\"recover_growth\":1.5,\"sell_gold\":300,"
-                 "\"upg_need\":[\"" +
-                 next + "_card\",\"" + next + "_card\",\"3_card\"]}";
+                 "\"upg_need\":[\"";
+        reply.append(next).append("_card\",\"").append(next).append("_card\",\"3_card\"]}");
     }
     return reply + "}}";
 }
