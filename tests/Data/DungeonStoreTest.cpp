@@ -27,7 +27,7 @@ protected:
     DungeonStoreTest() {
         std::string normal;
         for (int i = 1; i <= 5; ++i) {
-            const char* effect = i == 1 ? "up" : i == 2 ? "down" : "down";
+            const char* effect = i == 1 ? "up" : "down";
             const std::int64_t end = i == 3 ? kNow - 10 : kNow + 100;
             normal += std::string(i > 1 ? "," : "") + "\"" + std::to_string(i) + "\":{\"name\":\"f" +
                       std::to_string(i) + "\",\"dungeon_type\":\"" + std::to_string(i) + "\",\"effect\":{" +
