@@ -33,11 +33,10 @@ bool TeamInf::onTouchBegan(const engine::Touch& touch) {
     CGameData& store = *CGameData::Inst();
     m_moved = false;
     m_touchStart = touch.position;
-    if (m_prompt) {
+    const bool prompted = m_prompt != nullptr;
+    if (prompted) {
         m_prompt->removeFromParent();
         m_prompt = nullptr;
-    } else {
-        scheduleOnce(&TeamInf::waitShowInfo, kHoldSeconds);
     }
     if (m_stage == 1) {
         showPrompt(2);
@@ -54,6 +53,10 @@ bool TeamInf::onTouchBegan(const engine::Touch& touch) {
     for (int slot = store.isNewbie() ? kMembers : 0; slot <= kMembers; ++slot) {
         if (m_slots[slot] && m_slots[slot]->boundingBox().contains(point)) {
             m_ret.choice = slot;
+            // Only a touch taken here ends here and stops the hold; one left to others would open the detail later,
+            // over whatever it led to.
+            if (!prompted)
+                scheduleOnce(&TeamInf::waitShowInfo, kHoldSeconds);
             return true;
         }
     }

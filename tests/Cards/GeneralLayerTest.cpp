@@ -5,6 +5,7 @@
 #include "Cards/TeamInf.h"
 
 #include "Common/CListLayer.h"
+#include "Common/CShowCardInf.h"
 
 #include "Data/CGameData.h"
 
@@ -193,6 +194,25 @@ TEST(TeamInf, ATeamOverItsLimitShowsItsCostInRed) {
     kit.move({349, 640});
     kit.up({349, 640});
     EXPECT_EQ(answers, (std::vector<int>{2}));
+}
+
+TEST(TeamInf, AHoldOnAMemberShowsItsDetailAndATouchLeftToOthersNever) {
+    CardsKit kit;
+    kit.own({{5, 1}, {5, 1}, {5, 1}, {5, 1}}, {0, 1, 2, 3});
+    auto view = kit.scene().addChild(make<TeamInf>([](const TeamInfRet&) {}));
+    // Still sliding in: the touch meets no member, and the view is in place before a hold would end.
+    view->setPosition({640, 0});
+    kit.frame();
+    kit.down({349, 618});
+    kit.up({349, 618});
+    view->setPosition({0, 0});
+    kit.frames(1.4);
+    EXPECT_FALSE(view->detailView()->isVisible()) << "it would open over what the touch led to";
+
+    kit.down({349, 618});
+    kit.frames(1.4);
+    EXPECT_TRUE(view->detailView()->isVisible());
+    kit.up({349, 618});
 }
 
 TEST(CGeneralLayer, LeavingTheTabCommitsAChangedTeamOnce) {
