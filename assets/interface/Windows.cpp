@@ -57,8 +57,8 @@ void giftBox(Canvas& canvas, Point foot, double width) {
 /// Half-size windows that the game doubles.
 void addSmallWindows(Catalogue& catalogue) {
     window(catalogue, "fr_window.png", {280, 200}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
-    // Doubled: it holds a title at 185 above its centre and buttons reaching 222 below.
-    window(catalogue, "fr_window2.png", {280, 236}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+    // Doubled: it holds a title at 185 above its centre, buttons reaching 222 below and the helper's 600-wide row.
+    window(catalogue, "fr_window2.png", {310, 236}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     // Doubled: it holds the player search from its button, 145 below the centre, to its hint, 118 above.
     window(catalogue, "fr_window3.png", {280, 160}, [](Canvas& canvas) { panel(canvas, canvas.box(), kIndigo); });
     window(catalogue, "fightDlg.png", {260, 220}, [](Canvas& canvas) { panel(canvas, canvas.box(), kEbony, kGold); });
