@@ -159,7 +159,7 @@ private:
     void slideBack(engine::MenuItem& back);
     void stopMoving();
     void hideLists();
-    void showEmpty(const std::string& text, engine::Vec2 at);
+    void showEmpty(const std::string& text, engine::Vec2 to);
     void addRowButtons(engine::Node& row, int index, bool request);
 
     // The request poller, by kind

@@ -62,7 +62,7 @@ engine::Ref<engine::Sprite> pictureOf(const std::string& name) {
 }
 } // namespace
 
-PvpFightlayer::PvpFightlayer(engine::Node* /*owner*/, std::function<void()> /*selector*/) {
+PvpFightlayer::PvpFightlayer(engine::Node* /*owner*/, const std::function<void()>& /*selector*/) {
     m_pCover = addChild(engine::make<engine::ColorLayer>(engine::kBlack, 0, kDesignSize), kCoverZ);
 }
 

@@ -25,7 +25,7 @@ public:
     static constexpr float kLeaderBarScale = 3.82F;
 
     /// Neither is kept: the replay reports to the main scene.
-    PvpFightlayer(engine::Node* owner, std::function<void()> selector);
+    PvpFightlayer(engine::Node* owner, const std::function<void()>& selector);
     ~PvpFightlayer() override;
 
     /// Replays the attack reply that the store holds now.

@@ -16,7 +16,7 @@ void CPVPArenaLayer::cbList(const CListLayerRet& answer) {
     const std::vector<EnemyInfo> opponents = store.GetNormalEnemyInfo();
     if (static_cast<std::size_t>(answer.row) >= opponents.size())
         return;
-    const EnemyInfo opponent = opponents[static_cast<std::size_t>(answer.row)];
+    const EnemyInfo& opponent = opponents[static_cast<std::size_t>(answer.row)];
     // A row that the reply left empty names nobody to fight.
     if (opponent.uid == 0)
         return;
