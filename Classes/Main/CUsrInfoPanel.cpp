@@ -31,8 +31,8 @@ constexpr engine::Color kExpColor{255, 170, 252};
 
 struct Number {
     engine::Size box;
-    engine::Align align;
-    float fontSize;
+    engine::Align align = engine::Align::Left;
+    float fontSize = 0;
     Vec2 at;
     engine::Color color;
 };
