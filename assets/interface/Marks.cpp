@@ -183,10 +183,12 @@ void addTreasures(Catalogue& catalogue) {
             drawCoin(canvas, Rect::around(at, 46, 46), kGold);
         sparkle(canvas, {78, 18}, 12);
     });
-    ui(catalogue, "gachagod.png", {110, 110}, [](Canvas& canvas) {
+    // The coin draw's button carries no caption of its own: this picture names it, beside its medal.
+    ui(catalogue, "gachagod.png", {380, 110}, [](Canvas& canvas) {
         rays(canvas, {55, 55}, 54, 16, kGold.light.alpha(0.7));
         medallion(canvas, {55, 55}, 36, kLacquer, kGold);
         rankStar(canvas, {55, 57}, 22);
+        lettering(canvas, "Coin Draw", {115, 18, 255, 74}, 44);
     });
     ui(catalogue, "user_scroll.png", {14, 300}, [](Canvas& canvas) {
         const Rect box = canvas.box().inset(2, 1);
