@@ -229,6 +229,10 @@ private:
     engine::Ref<engine::Sprite> m_pFrameRight;
     engine::Ref<PvpRewardTab> m_pPvpPanel;
     int m_tickerIndex = 0;
+    /// Server clock of the last announcement fetch.
+    std::int64_t m_lastNoticeFetch = 0;
+    /// Announcements whose line has been started.
+    std::size_t m_startedLines = 0;
     bool m_bottomShown = false;
     engine::Ref<engine::Sprite> m_pTouchTip;
     int m_backMusic = 0;

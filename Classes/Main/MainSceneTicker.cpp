@@ -40,9 +40,6 @@ constexpr float kNextLineDelay = 1;
 /// The next frame.
 constexpr float kSoon = 0;
 
-std::int64_t lastFetchTime = 0;
-std::size_t startedLines = 0;
-
 float lineWidth(const TextNode& line) {
     return line.textLabel() ? line.textLabel()->contentSize().width : 0;
 }
@@ -55,8 +52,8 @@ void MainScene::armNoticeCheck(float delay) {
 void MainScene::updatenotice(float /*elapsed*/) {
     CGameData& store = *CGameData::Inst();
     const int clock = store.getCurrentTime();
-    if (clock - lastFetchTime > kFetchEverySeconds && !m_cardNotices) {
-        lastFetchTime = clock;
+    if (clock - m_lastNoticeFetch > kFetchEverySeconds && !m_cardNotices) {
+        m_lastNoticeFetch = clock;
         if (store.reqSthStartHero()) {
             std::vector<ActiveCode> notices = store.GetCardNotice();
             if (!notices.empty())
@@ -64,7 +61,7 @@ void MainScene::updatenotice(float /*elapsed*/) {
         }
         return;
     }
-    if (!m_cardNotices || static_cast<std::size_t>(m_tickerIndex) != startedLines)
+    if (!m_cardNotices || static_cast<std::size_t>(m_tickerIndex) != m_startedLines)
         return;
     const auto index = static_cast<std::size_t>(m_tickerIndex);
     if (index < m_cardNotices->size()) {
@@ -74,14 +71,14 @@ void MainScene::updatenotice(float /*elapsed*/) {
         const std::string line =
             firstCharacters("  " + notice.name + " " + localized("othertip3") + " 5☆ " + card, kLineLimit);
         showBottomInfo(localized(line));
-        ++startedLines;
+        ++m_startedLines;
         return;
     }
     m_cardNotices.reset();
     if (m_bottomShown)
         m_pTickerStrip->setVisible(false);
     m_tickerIndex = 0;
-    startedLines = 0;
+    m_startedLines = 0;
 }
 
 void MainScene::showBottomInfo(const std::optional<std::string>& text) {

@@ -37,7 +37,9 @@ TEST_F(AppDelegateTest, LaunchShowsTheStartSceneAndTheBackgroundHoldsGameAndMusi
 TEST_F(AppDelegateTest, TheRealmListOffersTheFirstFiveRealms) {
     std::string servers;
     for (int realm = 0; realm < 7; ++realm)
-        servers += std::string(realm ? "," : "") + R"({"name":"Realm )" + std::to_string(realm) + R"(","url":"u"})";
+        servers += std::string(realm ? "," : "") + R"({"name":"Realm )" + std::to_string(realm) + R"(","url":")" +
+                   server.url() + R"("})";
+    // The store keeps the list for the whole run, so every realm leads to a server that answers.
     server.on("ServerUrl1.php", R"({"servers":[)" + servers + "]}");
     CGameData::Inst()->reqRealmInfo();
     auto list = engine::make<RealmSelect>([](const RealmSelectRet&) {});

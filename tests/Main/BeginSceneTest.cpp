@@ -176,7 +176,8 @@ TEST_F(BeginSceneTest, AServerAnsweringWithAPageShowsTheNetworkDialogWhoseButton
 
 TEST_F(BeginSceneTest, WithTheServerDownTheDialogWaitsAndTheGameGoesOnOnceItIsUp) {
     for (const char* everything : {"ServerUrl", "method="})
-        server.on(everything, FakeServer::Reply{"", 200, FakeServer::Delivery::BrokenOff});
+        // A body to break off: an empty one would arrive whole.
+        server.on(everything, FakeServer::Reply{R"({"rc":0,"servers":[]})", 200, FakeServer::Delivery::BrokenOff});
     BeginScene& scene = start();
     scene.cbEnterGame();
     runFor(1.5);

@@ -122,6 +122,10 @@ TEST_F(NoticeAndTickerTest, ALongAnnouncementIsCutToWholeCharacters) {
     main->showBottomPromptInfo("Pick a floor");
     runFor(0.1);
     ASSERT_TRUE(main->tickerLine());
+    // The store keeps every announcement of the run, in order: let the earlier ones pass.
+    for (int passed = 0; passed < 5 && main->tickerLine()->string().find(name.substr(0, 99)) == std::string::npos;
+         ++passed)
+        runFor(1.2 + main->tickerLine()->textLabel()->contentSize().width / 30 + 1.2);
     const std::string line = main->tickerLine()->string();
     // The name keeps its first 99 bytes, 33 characters; the line counts characters, not bytes.
     EXPECT_THAT(line, testing::HasSubstr(name.substr(0, 99)));
