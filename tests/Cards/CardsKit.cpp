@@ -32,6 +32,8 @@ constexpr int kKinds[] = {1, 2, 5, 8, 9};
 
 CardsKit::CardsKit() {
     useServer(server.url());
+    // The store outlives each test: no picks are left from the one before.
+    CGameData::Inst()->clearCombineQueue();
     server.on("Config.get", kConfig);
     CGameData::Inst()->cfgRequest();
     std::vector<std::string> heads;
