@@ -18,7 +18,6 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kDeadDlgPos{0, -240};
-constexpr float kPopUpSeconds = 0.2F;
 constexpr int kReqKindRevive = 1;
 
 } // namespace
