@@ -18,6 +18,7 @@ protected:
 
     std::vector<std::string> fids(const std::vector<CFriendHelpInfo>& helpers) {
         std::vector<std::string> result;
+        result.reserve(helpers.size());
         for (const auto& helper : helpers)
             result.push_back(helper.fid);
         return result;
