@@ -3,7 +3,8 @@
 #include "Battle/BattleArt.h"
 #include "Battle/BattleContext.h"
 #include "Battle/CGameState.h"
-#include "Battle/Particles.h"
+
+#include "Common/Particles.h"
 
 #include "Data/Interrupt.h"
 #include "Rules/CSkillLib.h"

@@ -2,17 +2,15 @@
 #include "Cards/CardsMotion.h"
 
 #include "Common/Motion.h"
+#include "Common/Particles.h"
 #include "Common/SceneHost.h"
 
 #include "Data/CGameData.h"
 
 #include "engine/Action.h"
-#include "engine/ParticleEmitter.h"
 #include "engine/Pictures.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
-
-#include <limits>
 
 using engine::Vec2;
 namespace act = engine::act;
@@ -32,7 +30,6 @@ constexpr int kUpgradeFrames = 13;
 constexpr float kFrameSeconds = 1.0F / 26;
 constexpr float kGradeStartScale = 0.5F;
 constexpr float kGradeGrowSeconds = 0.2F;
-constexpr int kStars = 50;
 
 float powerUpPeak(int grade) {
     switch (grade) {
@@ -58,24 +55,6 @@ float skillUpPeak(int outcome) {
     }
 }
 
-/// A sparkle of stars in the middle of the screen, as the battle's victory shows.
-engine::Ref<engine::ParticleEmitter> starBurst() {
-    engine::ParticleEmitter::Style style;
-    style.totalParticles = kStars;
-    style.duration = engine::ParticleEmitter::kEndless;
-    style.emissionRate = std::numeric_limits<float>::infinity();
-    style.speed = {257, 59};
-    style.angle = {90, 360};
-    style.life = {0, 1.118F};
-    style.startSize = {5, 38};
-    style.endSize = {14, 0};
-    style.startColor = {{0.89F, 0.56F, 0.36F, 1.0F}, {0.62F, 1.0F, 0.42F, 0.5F}};
-    style.endColor = {{0, 0, 0, 0}, {0.62F, 0.66F, 0.66F, 0}};
-    style.additive = true;
-    auto emitter = engine::make<engine::ParticleEmitter>(style);
-    emitter->setPicture(engine::pictures().file("particle_stars.png"));
-    return emitter;
-}
 } // namespace
 
 void CGeneralLayer::showPwUpEffect() {
@@ -135,8 +114,10 @@ void CGeneralLayer::showPwUpLightEffect() {
 }
 
 void CGeneralLayer::showPwUpStars() {
-    m_effectStars = addChild(starBurst(), 0);
-    m_effectStars->setPosition(kCentre);
+    auto stars = ParticleStar::node();
+    stars->setPicture(engine::pictures().file("particle_stars.png"));
+    stars->setPosition(kCentre);
+    m_effectStars = addChild(std::move(stars), 0);
 }
 
 void CGeneralLayer::hidePwUpStars() {

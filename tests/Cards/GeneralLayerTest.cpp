@@ -6,10 +6,15 @@
 
 #include "Common/CListLayer.h"
 #include "Common/CShowCardInf.h"
+#include "Common/Particles.h"
 
 #include "Data/CGameData.h"
 
+#include "engine/ParticleEmitter.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using engine::make;
 
@@ -75,9 +80,20 @@ TEST(CGeneralLayer, TheEffectLeavesNothingBehindAndEndsInTheResult) {
     store.setCombineQueue(0, CardsKit::ucid(0));
     const int before = static_cast<int>(kit.tab->children().size());
     kit.tab->showSkUpEffect();
-    kit.frames(1);
+    kit.frames(1.1);
     EXPECT_TRUE(kit.tab->effectRunning());
-    kit.frames(3);
+    // The sparkle is the game's one star preset: stars thrown all round that drift under its gravity.
+    const engine::ParticleEmitter* stars = nullptr;
+    for (const auto& child : kit.tab->children())
+        if (const auto* emitter = dynamic_cast<const engine::ParticleEmitter*>(child.get()))
+            stars = emitter;
+    ASSERT_TRUE(stars);
+    const engine::ParticleEmitter::Style preset = ParticleStar::node()->style();
+    EXPECT_EQ(stars->style().gravity, preset.gravity);
+    EXPECT_EQ(std::tuple(stars->style().angle.mean, stars->style().angle.variance),
+              std::tuple(preset.angle.mean, preset.angle.variance));
+    EXPECT_EQ(stars->style().speed.variance, preset.speed.variance);
+    kit.frames(2.9);
     EXPECT_FALSE(kit.tab->effectRunning());
     EXPECT_EQ(kit.tab->screenType(), GeneralScreenType_SkUpResult);
     // Only the result screen was added.

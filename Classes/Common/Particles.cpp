@@ -1,4 +1,4 @@
-#include "Battle/Particles.h"
+#include "Common/Particles.h"
 
 #include "engine/Stage.h"
 

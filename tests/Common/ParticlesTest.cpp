@@ -1,13 +1,13 @@
-#include "tests/Battle/BattleFixture.h"
+#include "tests/Common/Kit.h"
 
-#include "Battle/Particles.h"
+#include "Common/Particles.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 TEST(Particles, AVictoryBurstIsShortAndGoesAwayByItself) {
-    BattleFixture battle;
+    Kit kit;
     auto burst = ParticleVictoryStar::node();
     const ParticleEmitter::Style& style = burst->style();
     EXPECT_EQ(style.totalParticles, 400);
@@ -15,17 +15,17 @@ TEST(Particles, AVictoryBurstIsShortAndGoesAwayByItself) {
     // The test surface is 640 wide, so nothing is doubled.
     EXPECT_EQ(std::tuple(style.startSize.mean, style.startSize.variance, style.endSize.mean), std::tuple(4, 10, 15));
     EXPECT_EQ(style.gravity, Vec2(1.15F, 1.58F));
-    battle.scene().addChild(burst);
-    battle.run(0.1);
+    kit.scene().addChild(burst);
+    kit.frames(0.1);
     EXPECT_GT(burst->particleCount(), 0);
-    battle.run(1);
+    kit.frames(1);
     EXPECT_EQ(burst->parent(), nullptr);
 }
 
 TEST(Particles, TheSparkleFillsEveryPlaceAtOnce) {
-    BattleFixture battle;
-    auto sparkle = battle.scene().addChild(ParticleStar::node());
-    battle.run(0.02);
+    Kit kit;
+    auto sparkle = kit.scene().addChild(ParticleStar::node());
+    kit.frames(0.02);
     EXPECT_EQ(sparkle->particleCount(), 50);
     EXPECT_FLOAT_EQ(sparkle->style().speed.variance, 59.21F);
 }
