@@ -99,8 +99,9 @@ void addCellMarks(Catalogue& catalogue) {
        [](Canvas& canvas) { canvas.fill(rounded(canvas.box().inset(4), 10), kInk.alpha(0.55)); });
     // The box's count plate: slim, so that it sits in the band below the grid's last row and over no card.
     ui(catalogue, "fr_another.png", {150, 44}, [](Canvas& canvas) { plaque(canvas, canvas.box().inset(2), kIndigo); });
-    // A card not met yet: a dark cell with a question mark.
-    ui(catalogue, "hr_query_box.PNG", {116, 116}, [](Canvas& canvas) {
+    // A card not met yet: a dark cell with a question mark, as large as a card's head so that the album's grid keeps
+    // its lines.
+    ui(catalogue, "hr_query_box.PNG", kHeadCell, [](Canvas& canvas) {
         const Rect box = canvas.box().inset(3);
         canvas.fill(rounded(box, 12), kInk.alpha(0.55));
         lettering(canvas, "?", box.inset(24, 20).moved(0, -8), 48, kBronze);
