@@ -228,6 +228,10 @@ void CGeneralLayer::cbChangePackRange() {
     if (!m_package)
         return;
     m_package->changePackgeCardRange();
+    nameBoxOrder();
+}
+
+void CGeneralLayer::nameBoxOrder() {
     m_orderCaption->setString(localized(kOrderKeys.at(static_cast<std::size_t>(m_package->getRangeType()))));
 }
 

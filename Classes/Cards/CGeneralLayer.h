@@ -113,6 +113,8 @@ private:
     void innerEnter();
     void innerExit();
     void enterPackage(int mode);
+    /// The caption on the title names the open box's order.
+    void nameBoxOrder();
     void enterqianghua();
     engine::Ref<engine::Node> BtnAdd(const std::string& picture, int tag, int unused, const char* key);
     void enterPwUpBase();

@@ -61,6 +61,8 @@ void CGeneralLayer::enterPackage(int mode) {
             remaining = slotCost + (player ? player->cost : 0) - store.getTeamCost();
         }
         m_package = addChild(engine::make<Package>(mode, answerTo(this, &CGeneralLayer::cbPackage), remaining));
+        // A box opens in the order last chosen, which the caption names from the start.
+        nameBoxOrder();
         m_orderCaption->setVisible(true);
     }
     slideSubScreen(*m_package);

@@ -7,6 +7,7 @@
 #include "Common/CListLayer.h"
 #include "Common/CShowCardInf.h"
 #include "Common/Particles.h"
+#include "Common/TextNode.h"
 
 #include "Data/CGameData.h"
 
@@ -229,6 +230,18 @@ TEST(TeamInf, AHoldOnAMemberShowsItsDetailAndATouchLeftToOthersNever) {
     kit.frames(1.4);
     EXPECT_TRUE(view->detailView()->isVisible());
     kit.up({349, 618});
+}
+
+TEST(CGeneralLayer, TheOrderCaptionNamesTheOrderABoxOpensIn) {
+    TabKit kit;
+    kit.own({{1, 5}, {2, 5}});
+    kit.finishLogin();
+    CGameData::Inst()->setDefaultRangeType(enCardRangeType_Hp);
+    kit.tab->cbList({.row = 4});
+    ASSERT_TRUE(kit.tab->package());
+    EXPECT_EQ(kit.tab->orderCaption()->string(), "range_hp");
+    kit.tab->cbChangePackRange();
+    EXPECT_EQ(kit.tab->orderCaption()->string(), "range_recover");
 }
 
 TEST(CGeneralLayer, LeavingTheTabCommitsAChangedTeamOnce) {
