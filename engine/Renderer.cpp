@@ -1,6 +1,7 @@
 #include "engine/Renderer.h"
 
 #include "engine/Bitmap.h"
+#include "engine/Blit.h"
 #include "engine/DrawList.h"
 #include "engine/Numeric.h"
 
@@ -115,52 +116,64 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     fitOutput(list.surfaceSize());
-    for (const Quad& quad : list.quads())
-        drawQuad(quad, list.surfaceSize().height);
+    for (const Quad& quad : list.quads()) {
+        if (const std::optional<Blit> blit = blitOf(quad, list.surfaceSize().height))
+            issue(*blit);
+    }
 }
 
-void Renderer::drawQuad(const Quad& quad, float surfaceHeight) {
+void Renderer::plan(const DrawList& list, std::vector<Blit>& blits) {
+    blits.clear();
+    fitOutput(list.surfaceSize());
+    for (const Quad& quad : list.quads()) {
+        if (const std::optional<Blit> blit = blitOf(quad, list.surfaceSize().height))
+            blits.push_back(*blit);
+    }
+}
+
+std::optional<Blit> Renderer::blitOf(const Quad& quad, float surfaceHeight) {
     const Transform& space = quad.toSurface;
     const Size size{quad.size.width * lengthOf(space.xAxis) * m_density,
                     quad.size.height * lengthOf(space.yAxis) * m_density};
     if (!(std::max(size.width, size.height) < kLongestSide && size.width * size.height < kLargestArea))
-        return;
+        return std::nullopt;
     const Vec2 centre = space.apply(quad.size.centre());
     const Vec2 corner = Vec2{centre.x, surfaceHeight - centre.y} * m_density - size.centre();
-    const SDL_Rect target = pixelRect(corner, size);
-    if (target.w == 0 || target.h == 0)
-        return;
-
-    const auto alpha = static_cast<Uint8>(quad.opacity);
-    if (!quad.texture) {
-        SDL_SetRenderDrawColor(m_renderer, quad.color.red, quad.color.green, quad.color.blue, alpha);
-        SDL_RenderFillRect(m_renderer, &target);
-        return;
-    }
+    Blit blit{.target = pixelRect(corner, size), .color = quad.color, .alpha = static_cast<Uint8>(quad.opacity)};
+    if (blit.target.w == 0 || blit.target.h == 0)
+        return std::nullopt;
+    if (!quad.texture)
+        return blit;
 
     prepare(*quad.texture);
-    SDL_Texture* upload = quad.texture->m_upload;
-    if (!upload)
-        return;
+    blit.texture = quad.texture->m_upload;
+    if (!blit.texture)
+        return std::nullopt;
     const Vec2 scale = quad.texture->m_pixelsPerPoint;
-    const SDL_Rect source = pixelRect({quad.area.origin.x * scale.x, quad.area.origin.y * scale.y},
-                                      {quad.area.size.width * scale.x, quad.area.size.height * scale.y});
+    blit.source = pixelRect({quad.area.origin.x * scale.x, quad.area.origin.y * scale.y},
+                            {quad.area.size.width * scale.x, quad.area.size.height * scale.y});
     const bool solid = !quad.texture->m_hasAlpha && quad.opacity == kOpaque;
-    SDL_SetTextureBlendMode(upload, quad.additive ? SDL_BLENDMODE_ADD
-                                    : solid       ? SDL_BLENDMODE_NONE
-                                                  : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(upload, quad.color.red, quad.color.green, quad.color.blue);
-    SDL_SetTextureAlphaMod(upload, alpha);
+    blit.blend = quad.additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    blit.degrees = std::atan2(-space.xAxis.y, space.xAxis.x) * 180 / std::numbers::pi;
+    blit.flip = space.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    // Turned pictures keep their place to a fraction of a pixel, so that a slow turn does not wobble.
+    blit.turnedTarget = {corner.x, corner.y, size.width, size.height};
+    return blit;
+}
 
-    const double degrees = std::atan2(-space.xAxis.y, space.xAxis.x) * 180 / std::numbers::pi;
-    const SDL_RendererFlip flip = space.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    if (degrees == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(m_renderer, upload, &source, &target);
-    } else {
-        // Turned pictures keep their place to a fraction of a pixel, so that a slow turn does not wobble.
-        const SDL_FRect turned{corner.x, corner.y, size.width, size.height};
-        SDL_RenderCopyExF(m_renderer, upload, &source, &turned, degrees, nullptr, flip);
+void Renderer::issue(const Blit& blit) {
+    if (!blit.texture) {
+        SDL_SetRenderDrawColor(m_renderer, blit.color.red, blit.color.green, blit.color.blue, blit.alpha);
+        SDL_RenderFillRect(m_renderer, &blit.target);
+        return;
     }
+    SDL_SetTextureBlendMode(blit.texture, blit.blend);
+    SDL_SetTextureColorMod(blit.texture, blit.color.red, blit.color.green, blit.color.blue);
+    SDL_SetTextureAlphaMod(blit.texture, blit.alpha);
+    if (blit.isTurned())
+        SDL_RenderCopyExF(m_renderer, blit.texture, &blit.source, &blit.turnedTarget, blit.degrees, nullptr, blit.flip);
+    else
+        SDL_RenderCopy(m_renderer, blit.texture, &blit.source, &blit.target);
 }
 
 void Renderer::present() {

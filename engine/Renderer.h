@@ -3,9 +3,11 @@
 #include "engine/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -14,6 +16,7 @@ namespace engine {
 
 class DrawList;
 class Texture;
+struct Blit;
 struct Quad;
 
 /// Draws a frame's quads as large as they fit into its output, in the middle, on black.
@@ -28,6 +31,11 @@ public:
     void draw(const DrawList& list);
     void present();
 
+    /// What `draw` asks of SDL for the list's quads, in order, once the output is fitted to it.
+    void plan(const DrawList& list, std::vector<Blit>& blits);
+    /// The SDL renderer that the frames go to.
+    SDL_Renderer* handle() const { return m_renderer; }
+
     /// Where the surface lay in the last frame's output, in parts of the output from its upper left.
     Rect surfaceInOutput() const { return m_surfaceInOutput; }
 
@@ -41,7 +49,8 @@ private:
 
     void fitOutput(Size surfaceSize);
     void forget(Texture& texture);
-    void drawQuad(const Quad& quad, float surfaceHeight);
+    std::optional<Blit> blitOf(const Quad& quad, float surfaceHeight);
+    void issue(const Blit& blit);
 
     SDL_Renderer* m_renderer;
     std::unordered_set<Texture*> m_textures;

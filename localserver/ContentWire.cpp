@@ -217,14 +217,13 @@ std::string versionOf(const Section& section) {
 }
 
 struct Language {
-    std::string version;
     Json::Value bag;
 };
 
 // The game asks the bag for the names of the normal floors and their rooms.
 Language readLanguage() {
     Json::Value file = parseContentFile("language.json");
-    Language language{.version = file["version"].asString(), .bag = std::move(file["texts"])};
+    Language language{.bag = std::move(file["texts"])};
     for (const Floor& floor : Content::get().floors(FloorKind::Normal)) {
         const std::string key = "floor_" + text(floor.id);
         language.bag[key] = floor.name;
@@ -285,7 +284,9 @@ const Json::Value& languageBag() {
 }
 
 const std::string& languageVersion() {
-    return language().version;
+    // Read apart from the bag, whose floor names would parse all the content for a question asked at the title.
+    static const std::string version = parseContentFile("language.json")["version"].asString();
+    return version;
 }
 
 } // namespace localserver

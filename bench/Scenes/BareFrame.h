@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Blit.h"
+
+#include <vector>
+
+/// Draws a recorded frame the plainest way SDL allows: cleared to black, each quad copied or filled, presented.
+void drawBare(SDL_Renderer* renderer, const std::vector<engine::Blit>& blits);
