@@ -24,38 +24,102 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
 }
 
+// The mixer and the many decoders that it links are loaded only for a sound device, so that a game without one
+// starts without them.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+/// The mixer's functions that the game calls, found in the library once it is loaded.
+struct Mixer {
+    /// Null, with the reason in SDL's error, when the library or one of its functions is missing.
+    static std::unique_ptr<Mixer> load() {
+        void* library = SDL_LoadObject(kMixerLibrary);
+        if (!library)
+            return nullptr;
+        auto mixer = std::make_unique<Mixer>();
+        mixer->library = library;
+        const bool found =
+            find(library, "Mix_OpenAudio", mixer->openAudio) && find(library, "Mix_CloseAudio", mixer->closeAudio) &&
+            find(library, "Mix_Quit", mixer->quit) && find(library, "Mix_AllocateChannels", mixer->allocateChannels) &&
+            find(library, "Mix_LoadMUS", mixer->loadMusic) && find(library, "Mix_FreeMusic", mixer->freeMusic) &&
+            find(library, "Mix_LoadWAV_RW", mixer->loadEffect) && find(library, "Mix_FreeChunk", mixer->freeEffect) &&
+            find(library, "Mix_PlayMusic", mixer->playMusic) && find(library, "Mix_PauseMusic", mixer->pauseMusic) &&
+            find(library, "Mix_ResumeMusic", mixer->resumeMusic) && find(library, "Mix_HaltMusic", mixer->haltMusic) &&
+            find(library, "Mix_PlayingMusic", mixer->playingMusic) &&
+            find(library, "Mix_VolumeMusic", mixer->musicVolume) &&
+            find(library, "Mix_PlayChannelTimed", mixer->playChannel) &&
+            find(library, "Mix_HaltChannel", mixer->haltChannel) && find(library, "Mix_Volume", mixer->volume);
+        return found ? std::move(mixer) : nullptr;
+    }
+
+    Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer() { SDL_UnloadObject(library); }
+
+    void* library = nullptr;
+    decltype(&::Mix_OpenAudio) openAudio = nullptr;
+    decltype(&::Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&::Mix_Quit) quit = nullptr;
+    decltype(&::Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&::Mix_LoadMUS) loadMusic = nullptr;
+    decltype(&::Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&::Mix_LoadWAV_RW) loadEffect = nullptr;
+    decltype(&::Mix_FreeChunk) freeEffect = nullptr;
+    decltype(&::Mix_PlayMusic) playMusic = nullptr;
+    decltype(&::Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&::Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&::Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&::Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&::Mix_VolumeMusic) musicVolume = nullptr;
+    decltype(&::Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&::Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&::Mix_Volume) volume = nullptr;
+
+private:
+    template <class Function>
+    static bool find(void* library, const char* name, Function& function) {
+        function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+        return function != nullptr;
+    }
+};
+
 } // namespace
 
 /// The open mixer and the sounds decoded for it.
 class Audio::Device {
 public:
     static std::unique_ptr<Device> open(Files& assets) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
-                return std::make_unique<Device>(assets);
+        std::unique_ptr<Mixer> mixer = Mixer::load();
+        if (mixer && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            if (mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
+                return std::make_unique<Device>(assets, std::move(mixer));
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
         LOG_LINE(Info, "engine", "no sound device: %s", SDL_GetError());
         return nullptr;
     }
 
-    explicit Device(Files& assets) : m_assets(assets) { Mix_AllocateChannels(kEffectChannels); }
+    Device(Files& assets, std::unique_ptr<Mixer> mixer) : m_assets(assets), m_mixer(std::move(mixer)) {
+        m_mixer->allocateChannels(kEffectChannels);
+    }
 
     ~Device() {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
+        m_mixer->haltMusic();
+        m_mixer->haltChannel(-1);
         m_tracks.clear();
         m_effects.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        m_mixer->closeAudio();
+        m_mixer->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    Mix_Music* track(const std::string& name) { return load(m_tracks, name, Mix_LoadMUS, Mix_FreeMusic); }
+    const Mixer& mixer() const { return *m_mixer; }
+
+    Mix_Music* track(const std::string& name) { return load(m_tracks, name, m_mixer->loadMusic, m_mixer->freeMusic); }
 
     Mix_Chunk* effect(const std::string& name) {
-        const auto decode = [](const char* path) { return Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1); };
-        return load(m_effects, name, decode, Mix_FreeChunk);
+        const auto decode = [this](const char* path) { return m_mixer->loadEffect(SDL_RWFromFile(path, "rb"), 1); };
+        return load(m_effects, name, decode, m_mixer->freeEffect);
     }
 
 private:
@@ -73,6 +137,8 @@ private:
     }
 
     Files& m_assets;
+    // Before the caches, so that it is unloaded after the sounds are freed.
+    std::unique_ptr<Mixer> m_mixer;
     Cache<Mix_Music> m_tracks;
     Cache<Mix_Chunk> m_effects;
 };
@@ -104,31 +170,31 @@ void Audio::playMusic(const std::string& name, bool loop) {
         return;
     m_music = name;
     if (track)
-        Mix_PlayMusic(track, loop ? -1 : 1);
+        m_device->mixer().playMusic(track, loop ? -1 : 1);
 }
 
 void Audio::pauseMusic() {
     m_musicPaused = true;
     if (m_device)
-        Mix_PauseMusic();
+        m_device->mixer().pauseMusic();
 }
 
 void Audio::resumeMusic() {
     m_musicPaused = false;
     if (m_device)
-        Mix_ResumeMusic();
+        m_device->mixer().resumeMusic();
 }
 
 void Audio::stopMusic() {
     m_music.reset();
     if (m_device)
-        Mix_HaltMusic();
+        m_device->mixer().haltMusic();
     resumeMusic();
 }
 
 void Audio::setMusicVolume(float volume) {
     if (m_device)
-        Mix_VolumeMusic(mixerVolume(volume));
+        m_device->mixer().musicVolume(mixerVolume(volume));
 }
 
 void Audio::preloadEffect(const std::string& name) {
@@ -143,22 +209,22 @@ void Audio::playEffect(const std::string& name, bool loop) {
         m_played.erase(m_played.begin());
     m_played.push_back(name);
     if (Mix_Chunk* effect = m_device ? m_device->effect(name) : nullptr)
-        Mix_PlayChannel(-1, effect, loop ? -1 : 0);
+        m_device->mixer().playChannel(-1, effect, loop ? -1 : 0, -1);
 }
 
 void Audio::stopAllEffects() {
     if (m_device)
-        Mix_HaltChannel(-1);
+        m_device->mixer().haltChannel(-1);
 }
 
 void Audio::setEffectsVolume(float volume) {
     if (m_device)
-        Mix_Volume(-1, mixerVolume(volume));
+        m_device->mixer().volume(-1, mixerVolume(volume));
 }
 
 std::optional<std::string> Audio::playingMusic() const {
     // A track played once falls silent at its end.
-    if (m_musicPaused || (m_device && !Mix_PlayingMusic()))
+    if (m_musicPaused || (m_device && !m_device->mixer().playingMusic()))
         return std::nullopt;
     return m_music;
 }

@@ -25,7 +25,7 @@ namespace {
 
 // The launch to the title may cost this many times a bare program that loads what the title shows.
 constexpr double kLimit = 1.5;
-constexpr int kRounds = 15;
+constexpr int kRounds = 21;
 constexpr engine::Size kSurface{640, 960};
 constexpr double kMostSeconds = 10;
 
