@@ -3,6 +3,12 @@
 
 #include "Main/MainScene.h"
 
+#include "Common/CConfirmLayer.h"
+#include "Common/CommDlg.h"
+#include "Common/Dialog1.h"
+#include "Common/Dialog2.h"
+#include "Common/DialogForGacha.h"
+#include "Common/ScrollLayer.h"
 #include "Common/ZVUtil.h"
 #include "JNIProxy/BridgeCodes.h"
 
@@ -12,12 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -32,7 +43,8 @@
 
 // Random touches, drags, keys, shakes, platform events and clock jumps, seeded so that a failure repeats. The
 // environment sets the long form: RANDOM_PLAY_SEED (the first seed), RANDOM_PLAY_SEEDS and RANDOM_PLAY_STEPS;
-// RANDOM_PLAY_VERBOSE lists the steps and RANDOM_PLAY_SHOT names a picture of a dead end.
+// RANDOM_PLAY_VERBOSE lists the steps and RANDOM_PLAY_SHOT names a picture of a dead end. Besides the tabs staying in
+// reach, no other tab's view or dialog may go on answering touches.
 
 namespace {
 
@@ -75,6 +87,57 @@ void printWhereabouts() {
     std::fprintf(stderr, "\nrandom play stopped: %s seed %llu step %d (after %s)\nrepeat with: %s\n", g_where.account,
                  static_cast<unsigned long long>(g_where.seed), g_where.step, g_where.action.c_str(),
                  repeatCommand(g_where).c_str());
+}
+
+/// A window that answers touches of its own: a question, a notice or a network dialog.
+bool isDialog(const engine::Node& node) {
+    return dynamic_cast<const Dialog1*>(&node) || dynamic_cast<const Dialog2*>(&node) ||
+           dynamic_cast<const CommDlg*>(&node) || dynamic_cast<const DialogForGacha*>(&node) ||
+           dynamic_cast<const CConfirmLayer*>(&node);
+}
+
+/// Whether the node stands on the screen and answers touches there: a dialog, or a layer that takes touches. A
+/// menu's items are parked one by one and an empty list shows nothing, so neither counts.
+bool answersTouches(const engine::Node& node) {
+    constexpr engine::Rect kReach{{-50, -50}, {kScreen.width + 100, kScreen.height + 100}};
+    if (!node.isShown() || !kReach.contains(node.toSurfaceSpace({0, 0})))
+        return false;
+    if (isDialog(node))
+        return true;
+    const auto* layer = dynamic_cast<const engine::Layer*>(&node);
+    return layer && layer->isTouchEnabled() && !dynamic_cast<const engine::Menu*>(layer) &&
+           !(dynamic_cast<const ScrollLayer*>(layer) && layer->children().empty());
+}
+
+std::string typeName(const engine::Node& node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 ? name.get() : typeid(node).name();
+}
+
+std::optional<std::string> answeringBelow(const engine::Node& node) {
+    for (const auto& child : node.children()) {
+        if (answersTouches(*child))
+            return typeName(*child);
+        if (std::optional<std::string> found = answeringBelow(*child))
+            return found;
+    }
+    return std::nullopt;
+}
+
+/// A view or dialog of a tab that is not the current one but still answers touches: left behind when its tab was
+/// left, it lies over or under the current tab and acts for a tab the player is not on.
+std::optional<std::string> strayFromAnotherTab() {
+    const MainScene& scene = *MainScene::Inst();
+    const CUiLayerBase* current = scene.currentScreen();
+    std::optional<std::string> found;
+    for (int tab = 0; tab < static_cast<int>(std::size(kTabX)) && current; ++tab) {
+        const CUiLayerBase* screen = scene.screen(tab);
+        if (screen && screen != current && (found = answeringBelow(*screen)))
+            return "tab " + std::to_string(tab) + "'s " + *found;
+    }
+    return std::nullopt;
 }
 
 class Player {
@@ -279,6 +342,12 @@ void playOneSeed(const Account& account, std::uint64_t seed, int steps) {
             ADD_FAILURE() << "a picture or sound is missing after " << account.name << " seed " << seed << " step "
                           << step << " (" << g_where.action << "): " << engine::files().missingAssets().front()
                           << "\nrepeat with: " << repeatCommand(g_where);
+            return;
+        }
+        if (const std::optional<std::string> stray = strayFromAnotherTab()) {
+            ADD_FAILURE() << *stray << " still answers touches while another tab is current, after " << account.name
+                          << " seed " << seed << " step " << step << " (" << g_where.action
+                          << ")\nrepeat with: " << repeatCommand(g_where);
             return;
         }
         const bool proof = (step + 1) % kCheckEvery == 0 || step + 1 == steps;
