@@ -1,7 +1,5 @@
 #include "Cards/EvoOverShow.h"
 
-#include "Cards/StrengthenMath.h"
-
 #include "Common/RowParts.h"
 #include "Common/ZVUtil.h"
 
@@ -146,8 +144,8 @@ void EvoOverShow::showCardInfo() {
         const CManSkillInfo* info = skills.getManSkill(card->skid);
         label(*this, std::to_string(level), kSkillNumberBox, Align::Right, kSkillLevelAt, engine::kWhite, false,
               {1, 0});
-        label(*this, std::to_string(info ? skillCooldown(info->m_cdBase, level) : 0), kSkillNumberBox, Align::Right,
-              kSkillTurnsAt, engine::kWhite, false, {1, 0});
+        label(*this, std::to_string(info ? info->coolDown(level) : 0), kSkillNumberBox, Align::Right, kSkillTurnsAt,
+              engine::kWhite, false, {1, 0});
         label(*this, skills.getManSkillDsp(card->skid).value_or(""), kDescriptionBox, Align::Left, kSkillDescriptionAt,
               kDescription, false);
     }

@@ -264,7 +264,7 @@ void PwUpBase::showSkillPanel(const CUserCardInfo& card) {
     }
     const CManSkillInfo* info = CSkillLib::Ins()->getManSkill(card.skid);
     const std::string name = caption("skillTip") + CSkillLib::Ins()->getManSkillName(card.skid).value_or("");
-    const int now = info ? skillCooldown(info->m_cdBase, card.sk_lv) : 0;
+    const int now = info ? info->coolDown(card.sk_lv) : 0;
     const int next = info ? now - 1 : 0;
     // Numbers go through the text lookup, which gives back any that is no key.
     const std::string turns = caption("cardInfoDlgTip3");

@@ -42,7 +42,3 @@ int skillUpPercent(int points, int need) {
         need < kFullChance ? static_cast<long long>(points) * kFullChance / need : points / (need / kFullChance);
     return static_cast<int>(std::clamp<long long>(percent, 0, kFullChance));
 }
-
-int skillCooldown(int cdBase, int skillLevel) {
-    return cdBase - skillLevel + 1;
-}

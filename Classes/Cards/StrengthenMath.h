@@ -22,5 +22,3 @@ long long powerUpCost(int materials, int baseLevel);
 long long skillUpCost(int skillLevel);
 /// The chance of a skill-up, in per cent, from the points of its materials and the points the level needs.
 int skillUpPercent(int points, int need);
-/// Turns until the skill can be used again.
-int skillCooldown(int cdBase, int skillLevel);

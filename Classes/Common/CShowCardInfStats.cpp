@@ -83,7 +83,7 @@ void CShowCardInf::addSkills(const Card& card) {
     const CSkillLib& skills = *CSkillLib::Ins();
     const CManSkillInfo* skill = skills.getManSkill(card.skill);
     const int level = card.owned ? card.skillLevel : 1;
-    const int coolDown = skill ? skill->m_cdBase - level + 1 : 0;
+    const int coolDown = skill ? skill->coolDown(level) : 0;
 
     LabelSpec name = kSkillName;
     if (!card.owned)

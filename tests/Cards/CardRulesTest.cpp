@@ -108,7 +108,6 @@ TEST(StrengthenMath, SameElementExpIsCutAfterEachMaterial) {
     EXPECT_EQ(materialExp(45, false), 45);
     EXPECT_EQ(powerUpCost(2, 15), 3000);
     EXPECT_EQ(skillUpCost(3), 6000);
-    EXPECT_EQ(skillCooldown(10, 3), 8);
 }
 
 TEST(StrengthenMath, SkillUpChance) {
