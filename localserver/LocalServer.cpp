@@ -152,9 +152,11 @@ std::unique_ptr<LocalServer> LocalServer::start(Options options, std::string& er
     impl->route();
     Impl* running = impl.get();
     impl->thread = std::thread([running] { running->http.listen_after_bind(); });
-    // Stopping a server that has not begun to listen would do nothing, so it is not handed out before.
+    // Stopping a server that has not begun to listen would do nothing, so it is not handed out before. The thread
+    // is listening within microseconds, and the game's launch waits for it.
+    constexpr std::chrono::microseconds kListenPoll{50};
     while (!impl->http.is_running()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(kListenPoll);
     }
     return std::unique_ptr<LocalServer>(new LocalServer(std::move(impl)));
 }
