@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
 
     // The limit holds in the heaviest scenes, where the drawing is the largest part of the frame to keep up with.
     std::vector<double> costs;
+    costs.reserve(results.size());
     for (const Measured& result : results)
         costs.push_back(result.frameMilliseconds());
     std::sort(costs.begin(), costs.end(), std::greater<>());

@@ -90,12 +90,13 @@ void fillBox(const std::string& realmFile, int cards) {
     // Each copy takes one of the first cards in turn, so that the box holds every kind that the veteran has.
     constexpr int kKindsCopied = 50;
     books.run("BEGIN");
+    // The copy stops once the veteran owns `cards`; only the offset changes from one copy to the next.
+    const std::string copyOne =
+        "INSERT INTO cards (ucid, uid, cid, lv, exp, sk_lv, upd_time) "
+        "SELECT (SELECT MAX(ucid) + 1 FROM cards), uid, cid, lv, exp, sk_lv, upd_time FROM cards WHERE uid = " +
+        veteran + " AND " + owned + " < " + std::to_string(cards) + " ORDER BY ucid LIMIT 1 OFFSET ";
     for (int card = 0; card < cards; ++card)
-        books.run(
-            "INSERT INTO cards (ucid, uid, cid, lv, exp, sk_lv, upd_time) "
-            "SELECT (SELECT MAX(ucid) + 1 FROM cards), uid, cid, lv, exp, sk_lv, upd_time FROM cards WHERE uid = " +
-            veteran + " AND " + owned + " < " + std::to_string(cards) + " ORDER BY ucid LIMIT 1 OFFSET " +
-            std::to_string(card % kKindsCopied));
+        books.run(copyOne + std::to_string(card % kKindsCopied));
     books.run("UPDATE players SET box = " + std::to_string(cards + 100) + " WHERE uid = " + veteran);
     books.run("COMMIT");
 }
