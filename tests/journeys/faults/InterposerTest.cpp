@@ -33,7 +33,7 @@ std::optional<std::string> secondReply(Way way, unsigned seed = 0) {
 
 TEST(Interposer, EachWaySpoilsTheRequestItNamesAndNoOther) {
     struct Row {
-        Way way;
+        Way way = Way::Refused;
         std::optional<std::string> reply;
     };
     const Row rows[] = {
