@@ -4,21 +4,60 @@
 #include "assets/studio/Frames.h"
 #include "assets/studio/Ornament.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace art {
 namespace {
 
 constexpr Tone kGuide{rgb(0xfff2a8), rgb(0xffb726), rgb(0xb34e00)};
 
 /// A glowing outline that rings a part of the screen the tutorial talks about.
-Painter cover(bool round) {
-    return [round](Canvas& canvas) {
-        const Rect box = canvas.box().inset(8);
-        const Path edge = round ? ellipse(box) : rounded(box, 14);
+Painter cover(bool round, Rect ring) {
+    return [round, ring](Canvas& canvas) {
+        const Path edge = round ? ellipse(ring) : rounded(ring, 14);
         canvas.blended(Blend::Add, [&] { canvas.soft(edge, Paint(kGuide.mid.alpha(0.0)), 1); });
         canvas.stroke(edge, kGuide.mid.alpha(0.45), 12);
         canvas.stroke(edge, kGuide.light, 4);
         canvas.stroke(edge, kWhite.alpha(0.8), 1.5);
     };
+}
+
+/// The room that the outline's glow takes beyond its line.
+constexpr double kRingMargin = 8;
+
+Painter cover(bool round) {
+    return [round](Canvas& canvas) { cover(round, canvas.box().inset(kRingMargin))(canvas); };
+}
+
+/// A battle cover: where the battle puts the picture's centre, and the lines of its ring, in screen points from the
+/// lower left corner.
+struct BattleCover {
+    const char* name;
+    Point centre;
+    double left, bottom, right, top;
+};
+
+/// The rings run in the gaps between the battle's parts, so that none crosses what it or another cover shows:
+/// the hero cards stand between 566 and 666, the team's hp bar between 530 and 560, and the foe's hp bar from 678.
+/// Lines along the top or the right edge of the screen lie just off it.
+constexpr std::array<BattleCover, 7> kBattleCovers{{{"newbiecover-coin.png", {40, 890}, 5, 905, 214, 966},
+                                                    {"newbiecover-token.png", {442, 890}, 446, 905, 536, 966},
+                                                    {"newbiecover-menu.png", {585, 890}, 542, 924, 643, 966},
+                                                    {"newbiecover-enemy frame.png", {320, 794}, 198, 673, 442, 938},
+                                                    {"newbiecover-heroes.png", {214, 630}, 0, 563, 430, 673},
+                                                    {"newbiecover-hp.png", {478, 590}, 14, 528, 626, 563},
+                                                    {"newbiecover-friend.png", {580, 630}, 528, 563, 643, 673}}};
+
+/// A picture centred where the battle puts it, wide enough for the ring wherever the ring lies around that centre.
+void addBattleCover(Catalogue& catalogue, const BattleCover& cover) {
+    const double halfWidth = std::max(cover.centre.x - cover.left, cover.right - cover.centre.x) + kRingMargin;
+    const double halfHeight = std::max(cover.centre.y - cover.bottom, cover.top - cover.centre.y) + kRingMargin;
+    const Rect ring{halfWidth + cover.left - cover.centre.x, halfHeight - (cover.top - cover.centre.y),
+                    cover.right - cover.left, cover.top - cover.bottom};
+    const Size size{static_cast<int>(std::ceil(2 * halfWidth)), static_cast<int>(std::ceil(2 * halfHeight))};
+    ui(catalogue, cover.name, size, art::cover(false, ring));
 }
 
 void arrowPiece(Canvas& canvas, const Path& shape) {
@@ -55,17 +94,8 @@ void addLights(Catalogue& catalogue) {
     });
     ui(catalogue, "hr_light_circular.png", {130, 130}, cover(true));
     ui(catalogue, "hr_light_square.png", {120, 120}, cover(false));
-    // Each is centred a little below what it rings: the battle's coin, crate and menu hang from the top of the
-    // screen, 70 above the centres of their covers, and the hp bar lies 45 below its cover's centre.
-    const std::array<std::pair<const char*, Size>, 7> covers{{{"newbiecover-coin.png", {250, 150}},
-                                                              {"newbiecover-token.png", {180, 150}},
-                                                              {"newbiecover-menu.png", {110, 150}},
-                                                              {"newbiecover-enemy frame.png", {420, 260}},
-                                                              {"newbiecover-heroes.png", {440, 130}},
-                                                              {"newbiecover-hp.png", {320, 124}},
-                                                              {"newbiecover-friend.png", {130, 130}}}};
-    for (const auto& [name, size] : covers)
-        ui(catalogue, name, size, cover(false));
+    for (const BattleCover& battleCover : kBattleCovers)
+        addBattleCover(catalogue, battleCover);
 }
 
 /// A pointing hand in a sleeve; the second pose presses down.
