@@ -50,6 +50,9 @@ TEST(PvpReward, TheValuesAppearOneAFifthOfASecond) {
 
 TEST(PvpReward, BackBeforeTheEndStopsTheRevealAndAMissingReplyShowsNothingGained) {
     Panel shown;
+    // The store keeps the last attack's reply for the process: this one holds none of the figures.
+    shown.on("Arena.attack", R"({"rc":0,"result":{}})");
+    CGameData::Inst()->ReqPvplayer("normal", 2);
     shown.panel->show();
     shown.frames(0.21);
     shown.panel->btnCallback();
