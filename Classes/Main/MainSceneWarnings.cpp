@@ -9,7 +9,6 @@
 
 #include "Data/CGameData.h"
 
-#include "engine/Action.h"
 #include "engine/Text.h"
 
 using engine::Vec2;
@@ -46,11 +45,9 @@ void MainScene::showWarning(Warning warning, const std::string& title, const std
     if (!dialog) {
         dialog = addChild(engine::make<Dialog2>(answerTo(this, &MainScene::dl2CallBack), title, text,
                                                 static_cast<Dialog2Type>(type)));
-        dialog->setPosition(kDesignCentre);
     }
-    dialog->setScale(0);
     dialog->stopAllActions();
-    dialog->runAction(engine::act::scaleTo(kPopUpSeconds, 1));
+    popUp(*dialog);
 }
 
 void MainScene::showFullPackDlg() {
