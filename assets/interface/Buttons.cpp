@@ -2,7 +2,11 @@
 #include "assets/interface/Kit.h"
 
 #include "assets/studio/Frames.h"
+#include "assets/studio/Lettering.h"
 #include "assets/studio/Ornament.h"
+
+#include <array>
+#include <utility>
 
 namespace art {
 namespace {
@@ -29,13 +33,15 @@ Painter toggle(std::string label, Tone tone, bool lit) {
 }
 
 /// A price tag on a lacquered plaque with a gold seal at its left end.
-Painter priceTag(std::string price) {
-    return [price = std::move(price)](Canvas& canvas) {
+/// A coin pack's tag: the coins it brings above what it costs.
+Painter priceTag(std::string coins, std::string price) {
+    return [coins = std::move(coins), price = std::move(price)](Canvas& canvas) {
         const Rect box = canvas.box();
         plaque(canvas, box.inset(2), kLacquer);
         medallion(canvas, box.at(0.14, 0.5), box.h * 0.26, kGold);
-        // A "hot" badge may cover the left end, so the price keeps right of it.
-        lettering(canvas, price, {box.w * 0.36, box.h * 0.18, box.w * 0.58, box.h * 0.64}, box.h * 0.46);
+        // A "hot" badge may cover the left end, so the words keep right of it.
+        lettering(canvas, coins, {box.w * 0.3, box.h * 0.12, box.w * 0.66, box.h * 0.42}, box.h * 0.36);
+        caption(canvas, price, {box.w * 0.3, box.h * 0.54, box.w * 0.66, box.h * 0.32}, box.h * 0.28, kGold.light);
     };
 }
 
@@ -127,9 +133,12 @@ void addWordedButtons(Catalogue& catalogue) {
     ui(catalogue, "paycaifutong.png", {170, 120}, pushButton(kJade, "Bank"));
     ui(catalogue, "payMO9.png", {170, 120}, pushButton(kAmber, "Voucher"));
     ui(catalogue, "payWpay.png", {170, 120}, pushButton(kPlum, "Phone"));
-    for (const int price : {1, 6, 10, 30, 100, 300, 600})
+    // The coins that the local server credits for each pack, cheapest first.
+    constexpr std::array<std::pair<int, int>, 7> kCoinPacks{
+        {{1, 10}, {6, 60}, {10, 100}, {30, 310}, {100, 1050}, {300, 3200}, {600, 6500}}};
+    for (const auto& [price, coins] : kCoinPacks)
         ui(catalogue, "zhekoujia" + std::to_string(price) + "RMB.png", {200, 72},
-           priceTag(std::to_string(price) + " RMB"));
+           priceTag(std::to_string(coins) + " coins", std::to_string(price) + " RMB"));
 }
 
 } // namespace
