@@ -34,9 +34,9 @@ Painter cover(bool round) {
 /// A battle cover: where the battle puts the picture's centre, and the lines of its ring, in screen points from the
 /// lower left corner.
 struct BattleCover {
-    const char* name;
+    const char* name = nullptr;
     Point centre;
-    double left, bottom, right, top;
+    double left = 0, bottom = 0, right = 0, top = 0;
 };
 
 /// The rings run in the gaps between the battle's parts, so that none crosses what it or another cover shows:
