@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kOpenSeconds = 0.3F;
 constexpr float kClosedScale = 0.1F;
+constexpr Vec2 kCaptionAnchor{-0.6F, -0.5F};
 
 } // namespace
 
@@ -37,15 +38,20 @@ CSkillDlg::CSkillDlg(std::function<void(const CSkillDlgRet&)> listener) : m_list
     m_description = label(battle().text("skillDlgTip2"), width - 40, 25, 85);
     m_coolDown = label("", width - 20, 25, 130);
     m_fixed = label(battle().text("skillDlgTip3"), width - 20, 25, 165);
-    auto item = [&](int tag, const char* key) {
-        // Hung by a point outside itself, so a short caption sits in the middle of the button.
-        auto button = captionItem(kButtonPicture, battle().text(key), {0, 0},
-                                  {.box = {}, .fontSize = 36, .anchor = {-0.6F, -0.5F}}, [this, tag] { press(tag); });
-        button->setTag(tag);
-        return button;
+    // The caption hangs by a point outside itself from the button's corner; a box of this size centres it.
+    const Size button = Sprite::fromFile(kButtonPicture)->contentSize();
+    const Size captionBox{button.width / 2 / (0.5F - kCaptionAnchor.x), button.height / 2 / (0.5F - kCaptionAnchor.y)};
+    auto makeItem = [&](int tag, const char* key) {
+        auto item =
+            captionItem(kButtonPicture, battle().text(key), {0, 0},
+                        {.box = captionBox, .fontSize = 36, .anchor = kCaptionAnchor}, [this, tag] { press(tag); });
+        item->setTag(tag);
+        // The menu places each button by its lower left corner, which keeps the pair in the middle of the frame.
+        item->setAnchorPoint({0, 0});
+        return item;
     };
-    m_ok = item(kOkTag, "sureTip");
-    m_cancel = item(kCancelTag, "cancelTip");
+    m_ok = makeItem(kOkTag, "sureTip");
+    m_cancel = makeItem(kCancelTag, "cancelTip");
     m_cancel->setPosition({190, 0});
     auto menu = addChild(make<Menu>(std::vector<Ref<MenuItem>>{m_ok, m_cancel}));
     menu->setPosition({-170, -145});
