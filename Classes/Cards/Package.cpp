@@ -28,6 +28,8 @@ using engine::Vec2;
 namespace {
 constexpr float kDesignWidth = 640;
 constexpr Vec2 kPlateAt{535, 167};
+// Both stand above the shade of the card action panel (z 9), so the count reads as one plate.
+constexpr int kPlateZ = 10;
 constexpr int kPlateTextZ = 12;
 constexpr rows::LabelSpec kPlateText{
     24, {200, 25}, engine::Align::Centre, kPlateAt, engine::kWhite, rows::kShadow, kPlateTextZ};
@@ -111,7 +113,7 @@ void Package::addPanelOrPlate(const std::string& count) {
         m_panel = m_still->addChild(engine::make<PackSelBtn>(count));
         return;
     }
-    m_plate = engine::Ref<engine::Node>(rows::picture(*m_still, "fr_another.png", kPlateAt));
+    m_plate = engine::Ref<engine::Node>(rows::picture(*m_still, "fr_another.png", kPlateAt, kPlateZ));
     m_plateText = engine::Ref<TextNode>(static_cast<TextNode*>(&rows::label(*m_still, count, kPlateText)));
 }
 
