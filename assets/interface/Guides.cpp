@@ -66,13 +66,15 @@ void arrowPiece(Canvas& canvas, const Path& shape) {
 }
 
 void addArrows(Catalogue& catalogue) {
-    // The tip points back to the origin; the shaft is stretched from a piece 50 long.
-    ui(catalogue, "hr_arrow1.png", {40, 40}, [](Canvas& canvas) {
-        arrowPiece(canvas, polygon({{2, 20}, {38, 2}, {30, 20}, {38, 38}}));
+    // The tip points back to the origin, standing a little off it: the tutorial hangs its arrows by the tip just
+    // inside what they point at. Tip, shaft and end together keep within 70, the room a straight arrow of 30 has
+    // between the power-up's buttons and its materials panel.
+    ui(catalogue, "hr_arrow1.png", {32, 32}, [](Canvas& canvas) {
+        arrowPiece(canvas, polygon({{6, 16}, {31, 2}, {25, 16}, {31, 30}}));
     });
     ui(catalogue, "hr_arrow2.png", {50, 24}, [](Canvas& canvas) { arrowPiece(canvas, rectangle({-2, 6, 54, 12})); });
-    ui(catalogue, "hr_arrow3.png", {12, 24}, [](Canvas& canvas) {
-        arrowPiece(canvas, Path().moveTo({-2, 6}).lineTo({6, 6}).arc({6, 12}, 6, 270, 450).lineTo({-2, 18}).close());
+    ui(catalogue, "hr_arrow3.png", {8, 24}, [](Canvas& canvas) {
+        arrowPiece(canvas, Path().moveTo({-2, 6}).lineTo({2, 6}).arc({2, 12}, 6, 270, 450).lineTo({-2, 18}).close());
     });
     for (const char* name : {"hr_arrow4.png", "hr_arrow6.png"})
         ui(catalogue, name, {24, 24}, [](Canvas& canvas) {
