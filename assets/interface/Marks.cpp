@@ -154,7 +154,12 @@ void addWordMarks(Catalogue& catalogue) {
     ui(catalogue, "liangpin.png", {200, 64}, tag("Rare", kIndigo));
     ui(catalogue, "zhenpin.png", {200, 64}, tag("Epic", kPlum));
     ui(catalogue, "jipin.png", {200, 64}, tag("Legend", kLacquer));
-    ui(catalogue, "click to continue.png", {360, 44}, word("Tap to continue", kSilver));
+    // Centred 65 above the bottom of the screen, the tip must leave a drawn card's detail readable: its leader
+    // skill's name keeps left of x 360 and its description below 63. So the words stand right and a little above
+    // the picture's centre.
+    ui(catalogue, "click to continue.png", {600, 72}, [](Canvas& canvas) {
+        lettering(canvas, "Tap to continue", {360, 3, 232, 30}, 26, kSilver, Align::Right);
+    });
     ui(catalogue, "gachatxt.png", {480, 52}, word("Shake or tap to summon"));
     ui(catalogue, "remai.png", {64, 64}, [](Canvas& canvas) {
         canvas.fill(star({32, 32}, 31, 24, 12), kInk);
