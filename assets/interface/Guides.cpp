@@ -94,7 +94,10 @@ void addLights(Catalogue& catalogue) {
         rays(canvas, {80, 80}, 80, 20, kGuide.light.alpha(0.75));
         glow(canvas, {80, 80}, 50, kWhite.alpha(0.6));
     });
-    ui(catalogue, "hr_light_circular.png", {130, 130}, cover(true));
+    // A stone's ring, 106 across: a top-row stone's ring keeps below the hp bar, 53 above the stone's centre.
+    constexpr double kStoneRing = 106;
+    ui(catalogue, "hr_light_circular.png", {130, 130},
+       [](Canvas& canvas) { cover(true, Rect::around(canvas.box().centre(), kStoneRing, kStoneRing))(canvas); });
     ui(catalogue, "hr_light_square.png", {120, 120}, cover(false));
     for (const BattleCover& battleCover : kBattleCovers)
         addBattleCover(catalogue, battleCover);
