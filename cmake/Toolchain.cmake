@@ -40,5 +40,6 @@ endif()
 option(SG_CLANG_TIDY "Run clang-tidy on each source as it is compiled" OFF)
 if(SG_CLANG_TIDY)
     find_program(SG_TIDY clang-tidy REQUIRED)
-    set(CMAKE_CXX_CLANG_TIDY ${SG_TIDY})
+    # The tree is kept clean, so that any new finding stops the build.
+    set(CMAKE_CXX_CLANG_TIDY ${SG_TIDY} --warnings-as-errors=*)
 endif()
