@@ -97,28 +97,32 @@ bool tapTab(Journey& journey, int tab) {
 /// A tutorial player has nowhere else to go than the tutorial, from the kingdom's choice on.
 bool inTheTutorial() {
     const MainScene* scene = MainScene::s_pcIf;
-    return scene && CGameData::Inst()->isNewbie() && !scene->networkDialog();
+    CGameData& store = *CGameData::Inst();
+    // Its battles are guided, and cannot be given up.
+    return scene && store.isNewbie() && (store.isFighting() || !scene->networkDialog());
 }
 
 } // namespace
 
 bool reachTheTabs(Journey& journey) {
-    const std::vector<std::string> buttons = {localized("back"), localized("cancelTip"),  localized("sureTip"),
-                                              "fr_button.png",   "click to continue.png", "noaccountlogin.png"};
+    // A captioned button says what it does; a bare one may only roll a name.
+    const std::vector<std::string> captions = {localized("back"), localized("cancelTip"), localized("sureTip"),
+                                               "click to continue.png", "noaccountlogin.png"};
+    const std::vector<std::string> bare = {"fr_button.png"};
     DungeonRun run(journey);
     for (int round = 0; round < kMostRounds; ++round) {
         journey.wait(1);
         if (journey.webView() && journey.tap(localized("back")))
             continue;
+        if (inTheTutorial())
+            return true;
         if (CGameData::Inst()->isFighting() && run.giveUp())
             continue;
-        if (tapTopmost(journey, buttons)) {
+        if (tapTopmost(journey, captions) || tapTopmost(journey, bare)) {
             // The login button takes a while.
             journey.wait(kLoginSeconds);
             continue;
         }
-        if (inTheTutorial())
-            return true;
         const int tab = round % kTabCount;
         if (tapTab(journey, tab))
             return tapTab(journey, (tab + 1) % kTabCount);

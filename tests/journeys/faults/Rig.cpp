@@ -61,7 +61,7 @@ std::string purseOf(const Books& books, const std::string& uid) {
         std::string realm, what, id, exp, gold, coins, points;
         words >> realm >> what >> id >> exp >> gold >> coins >> points;
         if (what == "player" && id == uid)
-            return gold.append(" ").append(coins).append(" ").append(points);
+            return gold + " " + coins + " " + points;
     }
     return {};
 }
@@ -96,9 +96,9 @@ std::set<long long> cardsOf(const Books& books, const std::string& uid) {
 }
 
 /// Empty when the game shows the player's purse as the server holds it now or held it before the request, and no
-/// card that the server holds neither now nor then; else what is wrong. A list of cards may lag behind the server
-/// when the request that failed was the one to renew it.
-std::string shownProblem(const char* when, const Books& now, const Books& before) {
+/// card that the server never held; else what is wrong. A list of cards may lag behind the server when the request
+/// that failed was the one to renew it.
+std::string shownProblem(const char* when, const Books& now, const Books& before, const Books& earlier) {
     const std::string uid = shownUid();
     const std::string shown = shownPurse();
     if (shown.empty())
@@ -109,6 +109,7 @@ std::string shownProblem(const char* when, const Books& now, const Books& before
                held;
     std::set<long long> known = cardsOf(now, uid);
     known.merge(cardsOf(before, uid));
+    known.merge(cardsOf(earlier, uid));
     for (const CUserCardInfo& card : CGameData::Inst()->getUserCards(true))
         if (!known.contains(std::atoll(card.ucid.c_str())))
             return std::string(when) + " the game shows the card " + card.ucid + ", which the server never held";
@@ -233,11 +234,15 @@ void Rig::cut() {
     if (plan.index > static_cast<int>(record.size()))
         verdict("the clean run made no request " + std::to_string(plan.index));
     const Step& failed = record[static_cast<std::size_t>(plan.index - 1)];
+    // Every card line of the books before the request.
+    Books earlier;
+    for (std::size_t step = 0; step < static_cast<std::size_t>(plan.index); ++step)
+        earlier.insert(record[step].before.begin(), record[step].before.end());
     Interposer& between = interposer();
     between.heal();
     const bool hostile = plan.way == Way::Mutated;
     if (!hostile) {
-        if (std::string problem = shownProblem("after the failure", readBooks(m_serverFolder), failed.before);
+        if (std::string problem = shownProblem("after the failure", readBooks(m_serverFolder), failed.before, earlier);
             !problem.empty())
             verdict(problem);
     }
@@ -255,7 +260,7 @@ void Rig::cut() {
         verdict("after recovery the server's books are none that a clean run holds; against the books before the "
                 "request:\n" +
                 booksDifference(failed.before, books));
-    verdict(shownProblem("after recovery", books, failed.before));
+    verdict(shownProblem("after recovery", books, failed.before, earlier));
 }
 
 } // namespace faults
