@@ -84,6 +84,7 @@ public:
                     cases.push_back({journey, plan});
         }
         std::vector<Child> children;
+        children.reserve(cases.size());
         for (const Case& run : cases)
             children.push_back({run.journey,
                                 {{"FAULTS_RECORD", recordFile(run.journey)},

@@ -61,7 +61,7 @@ std::string purseOf(const Books& books, const std::string& uid) {
         std::string realm, what, id, exp, gold, coins, points;
         words >> realm >> what >> id >> exp >> gold >> coins >> points;
         if (what == "player" && id == uid)
-            return gold + " " + coins + " " + points;
+            return gold.append(" ").append(coins).append(" ").append(points);
     }
     return {};
 }
