@@ -159,6 +159,7 @@ TEST(ArenaPvpJourney, WhatAnotherDeviceSpentMeanwhileIsRefusedAndNotReportedAsWo
     // The rows stay those of the last look: the last attack draws new rivals and leaves none to fight.
     for (int attacks = standing().normalTimes; attacks > 0; --attacks) {
         ASSERT_TRUE(store.getNormalEnemy());
+        ASSERT_EQ(store.getReqStat(), kReqStatOk);
         const EnemyInfo rival = store.GetNormalEnemyInfo().front();
         ASSERT_TRUE(store.ReqPvplayer(rival.type, rival.uid));
         ASSERT_EQ(store.getReqStat(), kReqStatOk);
@@ -179,6 +180,7 @@ TEST(ArenaPvpJourney, WhatAnotherDeviceSpentMeanwhileIsRefusedAndNotReportedAsWo
                                   [](const HudongReward& prize) { return prize.enable == 1 && prize.isGet == 0; });
     ASSERT_NE(due, prizes.end());
     ASSERT_TRUE(store.gethudongreward(due->id));
+    ASSERT_EQ(store.getReqStat(), kReqStatOk);
     ASSERT_EQ(store.GetHudongInfo().value().succ, 1);
     ASSERT_TRUE(choose(journey, "button_reward.png"));
     EXPECT_TRUE(journey.shows(localized("pvptips12")));
@@ -196,6 +198,8 @@ TEST(ArenaPvpJourney, WhatAnotherDeviceSpentMeanwhileIsRefusedAndNotReportedAsWo
         for (const fulishop& offer : store.GetFulishopInfo()) {
             if (offer.cost > merit || !store.setBenefitExchg(offer.type, offer.id))
                 continue;
+            // The other device stops at its first failure rather than spend again on what it last read.
+            ASSERT_EQ(store.getReqStat(), kReqStatOk);
             ASSERT_EQ(store.GetFuliInfo().value().succ, 1);
             merit = store.GetFuliInfo()->benefit;
             spent = true;
