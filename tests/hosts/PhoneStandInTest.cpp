@@ -58,6 +58,8 @@ struct PhoneStandInTest : testing::Test {
         game = scene->addChild(engine::make<GameLayer>());
         engine::stage().replaceScene(scene);
         engine::stage().runFrame();
+        // An event that an earlier test left with the bridge is not this one's.
+        JNIProxy::resetEvent(JNIProxy::pendingEvent());
         JNIProxy::install(&phone);
     }
     ~PhoneStandInTest() override {
