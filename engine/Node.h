@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -179,5 +180,12 @@ private:
 
 /// The root of what the stage shows.
 class Scene : public Node {};
+
+/// Takes a held node off its parent and lets go of it; a slot that holds nothing stays so.
+template <class T>
+void removeHeld(Ref<T>& held) {
+    if (held)
+        std::exchange(held, nullptr)->removeFromParent();
+}
 
 } // namespace engine

@@ -28,9 +28,7 @@ void CArenaLayer::showStaminaDlg(const char* titleKey, const char* textKey, int 
 }
 
 void CArenaLayer::closeDialog(engine::Ref<Dialog2>& dialog) {
-    if (dialog)
-        dialog->removeFromParent();
-    dialog = nullptr;
+    engine::removeHeld(dialog);
     SceneHost::current().enableBottomPanel(true);
 }
 

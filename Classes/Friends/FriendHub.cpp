@@ -84,7 +84,7 @@ void FriendMain::cbList(const CListLayerRet& answer) {
 
 void FriendMain::exitDlg(const Dialog2Ret& /*answer*/) {
     playClick();
-    closeNotice(m_pLevelTipDlg);
+    engine::removeHeld(m_pLevelTipDlg);
 }
 
 void FriendMain::btnCallback() {

@@ -181,9 +181,9 @@ void FriendMain::enter() {
 
 void FriendMain::exit() {
     // Their answers, and those of a request still under way, would bring this tab's lists back over the next one.
-    closeNotice(m_pLevelTipDlg);
-    closeNotice(m_pClaimDlg);
-    closeNotice(m_pMaintainDlg);
+    engine::removeHeld(m_pLevelTipDlg);
+    engine::removeHeld(m_pClaimDlg);
+    engine::removeHeld(m_pMaintainDlg);
     m_poller.stop();
     m_pPvpArena->closeDialogs();
     innerExit();
@@ -219,11 +219,4 @@ void FriendMain::openNotice(engine::Ref<Dialog2>& slot, const std::string& text,
         return;
     slot = addChild(engine::make<Dialog2>(answerTo(this, answer), std::string(), text, Dialog2Type_Notice), kNoticeZ);
     popUp(*slot);
-}
-
-void FriendMain::closeNotice(engine::Ref<Dialog2>& slot) {
-    if (!slot)
-        return;
-    slot->removeFromParent();
-    slot = nullptr;
 }

@@ -154,7 +154,6 @@ private:
     /// The badge of `count` pending requests on `holder`, at `at`; none for 0.
     void placeBadge(engine::Node& holder, engine::Vec2 at);
     void openNotice(engine::Ref<Dialog2>& slot, const std::string& text, void (FriendMain::*answer)(const Dialog2Ret&));
-    void closeNotice(engine::Ref<Dialog2>& slot);
     void slideTitle(const std::string& text, engine::Vec2 at);
     void slideBack(engine::MenuItem& back);
     void stopMoving();

@@ -78,7 +78,7 @@ void FriendMain::exitHDDlg(const Dialog2Ret& /*answer*/) {
     playClick();
     innerExit();
     SceneHost::current().enterhudonglayer();
-    closeNotice(m_pMaintainDlg);
+    engine::removeHeld(m_pMaintainDlg);
 }
 
 void FriendMain::cbhudongRewardList(int tag) {
@@ -108,7 +108,7 @@ void FriendMain::enterDig(int succeeded) {
 
 void FriendMain::cbdig(const Dialog2Ret& /*answer*/) {
     enterReward();
-    closeNotice(m_pClaimDlg);
+    engine::removeHeld(m_pClaimDlg);
 }
 
 void FriendMain::enterCharts() {

@@ -139,8 +139,7 @@ void OtherMain::exit() {
     m_entered = false;
     m_pBar->setVisible(false);
     // A new day's login leaves the tab with the board still up; nothing would close it after that.
-    if (m_pNotice)
-        std::exchange(m_pNotice, nullptr)->removeFromParent();
+    engine::removeHeld(m_pNotice);
     innerExit();
     for (engine::Node* node : std::initializer_list<engine::Node*>{m_pShareItem.get(), m_pList.get(), m_pTitle.get(),
                                                                    m_pSetting.get(), m_pBackItem.get()})
@@ -168,8 +167,7 @@ void OtherMain::closeGuides() {
 }
 
 void OtherMain::removeAlbum() {
-    if (m_pAlbum)
-        std::exchange(m_pAlbum, nullptr)->removeFromParent();
+    engine::removeHeld(m_pAlbum);
 }
 
 void OtherMain::cbList(const CListLayerRet& answer) {
@@ -236,8 +234,7 @@ void OtherMain::openNotice() {
 
 void OtherMain::buttonback() {
     playClick();
-    if (m_pNotice)
-        std::exchange(m_pNotice, nullptr)->removeFromParent();
+    engine::removeHeld(m_pNotice);
     engine::pictures().dropUnused();
     SceneHost::current().enableBottomPanel(true);
     enter();

@@ -149,17 +149,10 @@ void CPVPArenaLayer::openDialog(engine::Ref<Dialog2>& slot, const std::string& t
     popUp(*slot);
 }
 
-void CPVPArenaLayer::closeDialog(engine::Ref<Dialog2>& slot) {
-    if (!slot)
-        return;
-    slot->removeFromParent();
-    slot = nullptr;
-}
-
 void CPVPArenaLayer::closeDialogs() {
-    closeDialog(m_pTimesDlg);
-    closeDialog(m_pRefreshDlg);
-    closeDialog(m_pMaintainDlg);
+    engine::removeHeld(m_pTimesDlg);
+    engine::removeHeld(m_pRefreshDlg);
+    engine::removeHeld(m_pMaintainDlg);
     m_poller.stop();
 }
 
@@ -172,7 +165,7 @@ void CPVPArenaLayer::showMaintenance() {
 void CPVPArenaLayer::exitJJCDlg(const Dialog2Ret& /*answer*/) {
     playClick();
     innerExit();
-    closeDialog(m_pMaintainDlg);
+    engine::removeHeld(m_pMaintainDlg);
     SceneHost::current().enterhudonglayer();
 }
 

@@ -103,7 +103,6 @@ private:
     float addInfoLabel(const std::string& text, float x, engine::Color color);
     void openDialog(engine::Ref<Dialog2>& slot, const std::string& text, int type,
                     void (CPVPArenaLayer::*answer)(const Dialog2Ret&));
-    void closeDialog(engine::Ref<Dialog2>& slot);
     void showMaintenance();
     void enterDig(int succeeded);
     /// Sees a request of the lobby through. The network dialog's retry calls `retry`, which takes the step

@@ -49,7 +49,7 @@ bool CPVPArenaLayer::hasCoinsAbove(int coins) const {
 void CPVPArenaLayer::cbIsbuyTimes(const Dialog2Ret& answer) {
     const bool canPay = hasCoinsAbove(kAttackTimesPrice);
     innerExit();
-    closeDialog(m_pTimesDlg);
+    engine::removeHeld(m_pTimesDlg);
     if (!answer.ok) {
         enterNmlList();
         return;
@@ -75,7 +75,7 @@ void CPVPArenaLayer::shuaxinDlg(const Dialog2Ret& answer) {
     playClick();
     const bool canPay = hasCoinsAbove(0);
     innerExit();
-    closeDialog(m_pRefreshDlg);
+    engine::removeHeld(m_pRefreshDlg);
     if (!answer.ok)
         enterNmlList();
     else if (canPay)
@@ -115,7 +115,7 @@ void CPVPArenaLayer::enterDig(int succeeded) {
 }
 
 void CPVPArenaLayer::cbdig(const Dialog2Ret& /*answer*/) {
-    closeDialog(m_pTimesDlg);
+    engine::removeHeld(m_pTimesDlg);
     CGameData::Inst()->clearReqStat();
     innerExit();
     enterNmlList();

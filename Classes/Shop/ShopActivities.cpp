@@ -206,10 +206,8 @@ void ShopMain::btnCallbackLiBao() {
 }
 
 void ShopMain::closeActivityWindows() {
-    if (m_pRewardDlg)
-        std::exchange(m_pRewardDlg, nullptr)->removeFromParent();
-    if (m_pClaimDlg)
-        std::exchange(m_pClaimDlg, nullptr)->removeFromParent();
+    engine::removeHeld(m_pRewardDlg);
+    engine::removeHeld(m_pClaimDlg);
 }
 
 void ShopMain::backToMenu() {

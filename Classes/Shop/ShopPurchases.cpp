@@ -45,8 +45,7 @@ void ShopMain::openConfirm(const std::string& titleKey, const std::string& text,
 }
 
 void ShopMain::closeConfirm() {
-    if (m_pConfirmDlg)
-        std::exchange(m_pConfirmDlg, nullptr)->removeFromParent();
+    engine::removeHeld(m_pConfirmDlg);
 }
 
 void ShopMain::beginStaminaRecover(engine::Node* /*sender*/) {
