@@ -1,5 +1,6 @@
 #include "localserver/LocalServer.h"
 
+#include "localserver/Content.h"
 #include "localserver/Gateway.h"
 #include "localserver/JsonText.h"
 #include "localserver/Realm.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -55,6 +57,7 @@ struct LocalServer::Impl {
     std::vector<std::unique_ptr<Realm>> realms;
     httplib::Server http;
     std::thread thread;
+    std::thread warmer;
 
     std::int64_t now() const { return options.clock ? options.clock() : systemNow(); }
 
@@ -116,6 +119,9 @@ LocalServer::~LocalServer() {
     if (m_impl->thread.joinable()) {
         m_impl->thread.join();
     }
+    if (m_impl->warmer.joinable()) {
+        m_impl->warmer.join();
+    }
 }
 
 std::unique_ptr<LocalServer> LocalServer::start(Options options, std::string& error) {
@@ -128,13 +134,25 @@ std::unique_ptr<LocalServer> LocalServer::start(Options options, std::string& er
     std::error_code made;
     std::filesystem::create_directories(impl->options.dataDir, made);
     std::uint64_t seed = impl->options.seed ? *impl->options.seed : std::random_device{}();
-    try {
-        for (const RealmPlace& place : kRealms) {
-            const std::string file = (std::filesystem::path(impl->options.dataDir) / place.file).string();
-            impl->realms.push_back(std::make_unique<Realm>(file, place.uidBase, seed++, impl->options.offerSign));
+    // The realms' saves open side by side, since the game's launch waits for them.
+    std::vector<std::future<std::unique_ptr<Realm>>> opening;
+    for (const RealmPlace& place : kRealms) {
+        const std::string file = (std::filesystem::path(impl->options.dataDir) / place.file).string();
+        opening.push_back(
+            std::async(std::launch::async, [file, &place, seed = seed++, &offerSign = impl->options.offerSign] {
+                return std::make_unique<Realm>(file, place.uidBase, seed, offerSign);
+            }));
+    }
+    std::string failed;
+    for (auto& realm : opening) {
+        try {
+            impl->realms.push_back(realm.get());
+        } catch (const DbError& failure) {
+            failed = failed.empty() ? failure.what() : failed;
         }
-    } catch (const DbError& failure) {
-        error = failure.what();
+    }
+    if (!failed.empty()) {
+        error = failed;
         return nullptr;
     }
     impl->http.set_tcp_nodelay(true);
@@ -152,6 +170,8 @@ std::unique_ptr<LocalServer> LocalServer::start(Options options, std::string& er
     impl->route();
     Impl* running = impl.get();
     impl->thread = std::thread([running] { running->http.listen_after_bind(); });
+    // The title asks for the version of the texts, which is read with all of them: it is read while the game starts.
+    impl->warmer = std::thread([] { languageVersion(); });
     // Stopping a server that has not begun to listen would do nothing, so it is not handed out before. The thread
     // is listening within microseconds, and the game's launch waits for it.
     constexpr std::chrono::microseconds kListenPoll{50};
