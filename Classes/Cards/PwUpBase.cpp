@@ -14,6 +14,7 @@
 #include "Data/CGameData.h"
 #include "Rules/CSkillLib.h"
 
+#include "engine/Numeric.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
@@ -239,11 +240,12 @@ void PwUpBase::showExpPanel(const CUserCardInfo& card) {
         return;
     }
     const int e0 = store.getExpByType(card.exp_type, card.lv);
-    const int e1 = store.getExpByType(card.exp_type, card.lv + 1);
+    const int e1 = store.getExpByType(card.exp_type, engine::saturatedSum(card.lv, 1));
     text(*this, caption("pwUp_exp_need"), kPanelBox, Align::Left, {kPanelX, 620}, topLeft);
-    text(*this, std::to_string(std::max(e1 - card.exp, 0)), kPanelBox, Align::Right, {kPanelX, 620}, topLeft, kGold);
+    text(*this, std::to_string(std::max(engine::saturatedDifference(e1, card.exp), 0)), kPanelBox, Align::Right,
+         {kPanelX, 620}, topLeft, kGold);
     m_predictedBar = engine::Ref<engine::Node>(frameAt(*this, "pa_bar red.png", kBarAt, {0, 0.5}, kPredictedBarZ));
-    m_predictedBar->setScaleX(static_cast<float>(share(card.exp + m_expGain, e0, e1)));
+    m_predictedBar->setScaleX(static_cast<float>(share(static_cast<double>(card.exp) + m_expGain, e0, e1)));
     blinkForever(*m_predictedBar, kBarBlinkSeconds);
     frameAt(*this, "pa_bar.png", kBarFrameAt, {0, 0.5}, 0);
     m_currentBar = engine::Ref<engine::Node>(frameAt(*this, "user_exp_bar_pwup.png", kBarAt, {0, 0.5}, kCurrentBarZ));

@@ -14,7 +14,9 @@
 
 #include "engine/Action.h"
 #include "engine/Audio.h"
+#include "engine/Numeric.h"
 
+#include <algorithm>
 #include <cmath>
 
 using engine::Vec2;
@@ -166,11 +168,12 @@ void PwUpBase::lvlUpAnim() {
     if (tick == 0)
         setBaseCardInf(before);
     const CUserCardInfo& result = *m_resultCard;
-    const int levels = result.lv - before.lv;
-    if (m_levelStep == levels) {
+    // Levels are counted up one a tick, so a reply's wild level shows no more of them than a card can have.
+    const int levels = std::clamp(engine::saturatedDifference(result.lv, before.lv), 0, std::max(result.max_lv, 0));
+    if (m_levelStep >= levels) {
         engine::audio().stopAllEffects();
         const double e0 = store.getExpByType(result.exp_type, result.lv);
-        const double e1 = store.getExpByType(result.exp_type, result.lv + 1);
+        const double e1 = store.getExpByType(result.exp_type, engine::saturatedSum(result.lv, 1));
         const double part = e1 > e0 ? std::min((result.exp - e0) / (e1 - e0), 1.0) : 1.0;
         if (m_currentBar) {
             m_currentBar->setScaleX(0);
@@ -185,13 +188,13 @@ void PwUpBase::lvlUpAnim() {
         m_currentBar->setScaleX(0);
         m_currentBar->runAction(engine::act::scaleTo(kFillSeconds, 1, 1));
     }
-    const int level = before.lv + m_levelStep;
+    const int level = engine::saturatedSum(before.lv, m_levelStep);
     const std::optional<CCardBaseInfo> kind = store.getCardBaseInfByCid(static_cast<std::uint16_t>(result.cid));
     if (kind) {
-        setStats(
-            level, kind->max_lv, statAtLevel(kind->hp, kind->hp_growth, level),
-            static_cast<int>(static_cast<float>(kind->attack) + kind->attack_growth * static_cast<float>(level - 1)),
-            statAtLevel(kind->recover, kind->recover_growth, level), store.getExpByType(result.exp_type, level));
+        setStats(level, kind->max_lv, statAtLevel(kind->hp, kind->hp_growth, level),
+                 engine::truncated(static_cast<float>(kind->attack) +
+                                   kind->attack_growth * static_cast<float>(engine::saturatedDifference(level, 1))),
+                 statAtLevel(kind->recover, kind->recover_growth, level), store.getExpByType(result.exp_type, level));
     }
     ++m_levelStep;
 }

@@ -115,7 +115,7 @@ void CUsrInfoPanel::showData() {
 
     m_pStaminaBar->stopAllActions();
     m_pStaminaBar->runAction(engine::act::scaleTo(kBarSeconds, ratio(m_player.stamina, m_player.max_stamina), 1));
-    const int expWhole = m_player.this_lv_now_exp + m_player.next_lv_need_exp;
+    const int expWhole = engine::saturatedSum(m_player.this_lv_now_exp, m_player.next_lv_need_exp);
     const float expRatio = ratio(m_player.this_lv_now_exp, expWhole);
     if (m_pExpBar->scaleX() > expRatio)
         m_pExpBar->setScaleX(0);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <tuple>
 
 using engine::make;
@@ -193,6 +194,22 @@ TEST(PwUpBase, ThePowerUpScreenShowsWhatTheMaterialsGiveAndCost) {
     EXPECT_EQ(screen->cost(), 2000);
     EXPECT_FALSE(screen->canStart()) << "one gold short";
     EXPECT_TRUE(screen->startCovered());
+}
+
+TEST(PwUpBase, AResultAtTheEndsOfTheLevelRangeCountsUpWithoutOverflowing) {
+    for (const int level : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(level);
+        CardsKit kit;
+        kit.own({{1, level}});
+        CGameData& store = *CGameData::Inst();
+        store.setCombineQueue(0, CardsKit::ucid(0));
+        CUserCardInfo& before = store.getPwUpBaseCardInfo();
+        before = *store.getUsrCardInfByUcid(CardsKit::ucid(0));
+        before.lv = 1;
+        before.exp = before.exp == INT_MIN ? 0 : INT_MIN;
+        kit.scene().addChild(make<PwUpBase>([](const PwUpBaseRet&) {}, true, PwUpBaseMode_PwUpResult));
+        kit.frames(5);
+    }
 }
 
 TEST(TeamInf, ATeamOverItsLimitShowsItsCostInRed) {

@@ -82,6 +82,14 @@ TEST_F(PanelsTest, StaminaTimesAtTheEndsOfTheRangeKeepTheCountdownInRange) {
     }
 }
 
+TEST_F(PanelsTest, ExpAtTheEndOfTheRangeFillsTheBarWithoutOverflowing) {
+    serve(R"("stamina":20,"max_stamina":20,"this_lv_now_exp":2147483647,"next_lv_need_exp":5400)");
+    auto panel = scene->addChild(engine::make<CUsrInfoPanel>());
+    panel->showData();
+    runFor(2);
+    EXPECT_EQ(panel->localStamina(), 20);
+}
+
 TEST_F(PanelsTest, AFullStaminaHidesTheCountdownWhileTheClockGoesOn) {
     serve(R"("stamina":20,"max_stamina":20,"stamina_upd_time":)" + std::to_string(kNow));
     auto panel = scene->addChild(engine::make<CUsrInfoPanel>());
