@@ -1,5 +1,7 @@
 #include "Cards/StrengthenMath.h"
 
+#include "engine/Numeric.h"
+
 #include <algorithm>
 
 namespace {
@@ -13,17 +15,17 @@ constexpr int kFullChance = 100;
 int powerUpExpGain(int baseElement, const std::vector<PowerUpMaterial>& materials) {
     int gain = 0;
     for (const PowerUpMaterial& material : materials) {
-        const int exp = material.baseExp * material.level;
+        const int exp = engine::saturatedProduct(material.baseExp, material.level);
         if (material.element == baseElement)
-            gain = static_cast<int>(gain + exp * kSameElementFactor);
+            gain = engine::truncated(gain + exp * kSameElementFactor);
         else
-            gain += exp;
+            gain = engine::saturatedSum(gain, exp);
     }
     return gain;
 }
 
 int materialExp(int eatExp, bool sameElement) {
-    return sameElement ? static_cast<int>(eatExp * kSameElementFactor) : eatExp;
+    return sameElement ? engine::truncated(eatExp * kSameElementFactor) : eatExp;
 }
 
 long long powerUpCost(int materials, int baseLevel) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 CardSortKey key(bool team, int element, int stars, int value = 0, bool locked = false) {
@@ -108,6 +110,10 @@ TEST(StrengthenMath, SameElementExpIsCutAfterEachMaterial) {
     EXPECT_EQ(materialExp(45, false), 45);
     EXPECT_EQ(powerUpCost(2, 15), 3000);
     EXPECT_EQ(skillUpCost(3), 6000);
+    // Numbers from a reply at the ends of the range stay there.
+    EXPECT_EQ(powerUpExpGain(2, {{2, INT_MAX, 2}, {1, INT_MAX, INT_MAX}}), INT_MAX);
+    EXPECT_EQ(powerUpExpGain(2, {{1, INT_MIN, 3}, {2, INT_MIN, 1}}), INT_MIN);
+    EXPECT_EQ(materialExp(INT_MAX, true), INT_MAX);
 }
 
 TEST(StrengthenMath, SkillUpChance) {
