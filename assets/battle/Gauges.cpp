@@ -60,12 +60,17 @@ void addGauges(Catalogue& catalogue) {
         battlePicture(catalogue, "mblood" + std::to_string(kind) + ".png", {kFillWidth, kFillHeight},
                       hpFill(toneOf(element)));
     }
+    // The team's fill starts 48 points into the frame, whose first points hold a heart.
     battlePicture(catalogue, "bloodfrm.png", {600, 30}, [](Canvas& canvas) {
         const Rect box = canvas.box();
         canvas.stroke(rounded(box.inset(2), 13), metallic(box, kBronze), 4);
         canvas.fill(rounded(box.inset(4), 11), kInk.alpha(0.8));
+        const Tone heart = toneOf(Element::Heart);
+        const Path emblem = emblemPath(Element::Heart, Rect::around({27, box.h / 2}, 20, 20));
+        canvas.fill(emblem, vertical(emblem.bounds(), kWhite, heart.light));
+        canvas.stroke(emblem, heart.dark, 1.5);
     });
-    battlePicture(catalogue, "playerblood.png", {584, 18}, hpFill(toneOf(Element::Wood)));
+    battlePicture(catalogue, "playerblood.png", {544, 18}, hpFill(toneOf(Element::Wood)));
     battlePicture(catalogue, "poison.png", {40, 40},
                   icon(kPlum, "M50 0 C70 30 90 50 90 70 C90 90 70 100 50 100 C30 100 10 90 10 70 C10 50 30 30 50 0Z"));
     battlePicture(catalogue, "sheild.png", {40, 40},

@@ -8,6 +8,8 @@ namespace {
 constexpr const char* kDigits = "0123456789";
 // The hp fonts start at '/', the character before the digits.
 constexpr const char* kSlashDigits = "/0123456789";
+// The loss font shows its first glyph, in the place of '/', as the minus of the hp lost.
+constexpr const char* kMinusDigits = "-0123456789";
 // The combo fonts start at '+': the five characters up to '/' spell the word.
 constexpr const char* kComboGlyphs = "COMBO0123456789";
 
@@ -32,7 +34,7 @@ void addNumberFonts(Catalogue& catalogue) {
     font(catalogue, "number.png", kDigits, kBattleGlyph, kSilver);
     font(catalogue, "lvnum.png", kDigits, {14, 20}, kGold);
     font(catalogue, "lbhpnum.png", kSlashDigits, {16, 22}, kSilver);
-    font(catalogue, "fire_number.png", kSlashDigits, {16, 22}, toneOf(Element::Fire));
+    font(catalogue, "fire_number.png", kMinusDigits, {16, 22}, toneOf(Element::Fire));
     // Glyphs of 15 x 21, as the combo label expects.
     font(catalogue, "lbcombo.png", kComboGlyphs, {15, 21}, kGold);
     font(catalogue, "lbcombo2.png", kComboGlyphs, {15, 21}, toneOf(Element::Fire));
