@@ -177,7 +177,8 @@ void addTreasures(Catalogue& catalogue) {
                 rankStar(canvas, {110 + (i - (stars - 1) / 2.0) * 42, 22}, 19);
         });
     ui(catalogue, "user_star.png", {36, 36}, [](Canvas& canvas) { rankStar(canvas, {18, 19}, 16); });
-    ui(catalogue, "user_tips.png", {40, 40}, [](Canvas& canvas) { medallion(canvas, {20, 20}, 19, kLacquer, kGold); });
+    // A light face, since the count on it is written in dark green.
+    ui(catalogue, "user_tips.png", {40, 40}, [](Canvas& canvas) { medallion(canvas, {20, 20}, 19, kPaper, kLacquer); });
     ui(catalogue, "user_coin.png", {44, 44}, coin(kGold));
     ui(catalogue, "user_gold.png", {64, 64}, [](Canvas& canvas) {
         const Path ingot = svg("M4 30 C4 20 14 22 18 12 H46 C50 22 60 20 60 30 C60 44 50 50 32 50 C14 50 4 44 4 30Z");
