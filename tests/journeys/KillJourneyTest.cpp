@@ -257,9 +257,11 @@ TEST(KillJourney, EveryLaunchAfterAKillFindsTheMainSceneAndWhatWasAcknowledged) 
         int pipes[2];
         ASSERT_EQ(pipe(pipes), 0);
         std::fflush(nullptr);
+        const TempFolder leftBehind;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            makeTempFoldersIn(leftBehind);
             close(pipes[0]);
             launch(data.path(), Journey::kStart + launchNumber * kSecondsBetweenLaunches, pipes[1]);
         }

@@ -385,8 +385,10 @@ bool failedSince(int earlierParts) {
 bool playInAProcess(const Account& account, std::uint64_t seed, int steps) {
     std::fflush(nullptr);
     const int earlierParts = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    const TempFolder leftBehind;
     const pid_t child = fork();
     if (child == 0) {
+        makeTempFoldersIn(leftBehind);
         // A run that is stopped takes its seed's process with it.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::signal(SIGALRM, stepTookTooLong);

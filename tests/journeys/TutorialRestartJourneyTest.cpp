@@ -75,8 +75,10 @@ class TutorialRestartJourney : public testing::TestWithParam<Restart> {};
 template <typename Launch>
 bool launch(Launch play) {
     std::fflush(nullptr);
+    const TempFolder leftBehind;
     const pid_t child = fork();
     if (child == 0) {
+        makeTempFoldersIn(leftBehind);
         play();
         std::fflush(nullptr);
         _exit(testing::Test::HasFailure() ? 1 : 0);

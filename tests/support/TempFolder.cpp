@@ -13,3 +13,8 @@ TempFolder::~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
+
+void makeTempFoldersIn(const TempFolder& folder) {
+    // The standard library asks for the temporary folder anew each time.
+    setenv("TMPDIR", folder.path().c_str(), 1);
+}

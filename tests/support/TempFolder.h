@@ -16,3 +16,7 @@ public:
 private:
     std::string m_path;
 };
+
+/// Has the temporary folders that this process makes from now on go inside `folder`. A child process that may end
+/// without running its destructors calls it first, so that the parent, which owns the folder, removes what it left.
+void makeTempFoldersIn(const TempFolder& folder);

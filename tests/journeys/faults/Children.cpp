@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -29,13 +30,17 @@ struct Running {
     pid_t pid;
     std::string outputFile;
     std::chrono::steady_clock::time_point deadline;
+    /// Where the child's own temporary folders go: it ends without removing them.
+    std::unique_ptr<TempFolder> leftBehind;
 };
 
-pid_t start(const Child& child, const std::string& outputFile, const std::string& extra = {}) {
+pid_t start(const Child& child, const std::string& outputFile, const TempFolder& leftBehind,
+            const std::string& extra = {}) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
+    makeTempFoldersIn(leftBehind);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     for (const auto& [name, value] : child.environment) {
         if (value.empty())
@@ -66,6 +71,7 @@ void settle(Running& running, int status) {
     child.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     child.output = readAll(running.outputFile);
     std::remove(running.outputFile.c_str());
+    running.leftBehind.reset();
 }
 
 } // namespace
@@ -81,8 +87,11 @@ void runChildren(std::vector<Child>& children, int seconds) {
     while (next < children.size() || !running.empty()) {
         while (next < children.size() && running.size() < atOnce) {
             const std::string file = outputs.path() + "/" + std::to_string(made++) + ".txt";
-            running.push_back({&children[next], start(children[next], file), file,
-                               std::chrono::steady_clock::now() + std::chrono::seconds(seconds)});
+            auto leftBehind = std::make_unique<TempFolder>();
+            const pid_t pid = start(children[next], file, *leftBehind);
+            running.push_back({&children[next], pid, file,
+                               std::chrono::steady_clock::now() + std::chrono::seconds(seconds),
+                               std::move(leftBehind)});
             ++next;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -111,7 +120,7 @@ std::vector<std::string> listJourneys() {
     const std::string file = folder.path() + "/list.txt";
     Child lister{"", {{"FAULTS_RECORD", ""}, {"FAULTS_PLAN", ""}}};
     int status = 0;
-    waitpid(start(lister, file, "--gtest_list_tests"), &status, 0);
+    waitpid(start(lister, file, folder, "--gtest_list_tests"), &status, 0);
     std::vector<std::string> names;
     std::istringstream lines(readAll(file));
     std::string suite;
