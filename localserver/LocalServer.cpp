@@ -148,7 +148,9 @@ std::unique_ptr<LocalServer> LocalServer::start(Options options, std::string& er
         try {
             impl->realms.push_back(realm.get());
         } catch (const DbError& failure) {
-            failed = failed.empty() ? failure.what() : failed;
+            if (failed.empty()) {
+                failed = failure.what();
+            }
         }
     }
     if (!failed.empty()) {
