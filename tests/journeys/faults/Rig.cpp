@@ -107,8 +107,8 @@ std::string shownProblem(const char* when, const Books& now, const Books& before
     if (shown != held && shown != purseOf(before, uid))
         return std::string(when) + " the game shows gold, coins and points " + shown + " where the server holds " +
                held;
+    // The books before the request are among the earlier ones.
     std::set<long long> known = cardsOf(now, uid);
-    known.merge(cardsOf(before, uid));
     known.merge(cardsOf(earlier, uid));
     for (const CUserCardInfo& card : CGameData::Inst()->getUserCards(true))
         if (!known.contains(std::atoll(card.ucid.c_str())))
