@@ -56,10 +56,11 @@ void FightMngr::ddCallback(const DeadDlgRet& answer) {
 }
 
 void FightMngr::update(float /*elapsed*/) {
-    const int status = m_context.reqStat();
     // Another request held the store when the revive was asked for: it goes out once that one is over.
-    if (!m_bReviveSent && status != kReqStatRequesting)
+    if (!m_bReviveSent && m_context.reqStat() != kReqStatRequesting)
         m_bReviveSent = m_context.reviveRequest();
+    // Read after the send, so that the revive is judged by its own outcome and never by the one before it.
+    const int status = m_context.reqStat();
     if (status == kReqStatRequesting || !m_bReviveSent) {
         if (!m_pCommDlg) {
             m_pCommDlg = addChild(m_context.makeCommDlg([this](const CommDlgRet& answer) { cbCommDlg(answer); }, 0),
@@ -96,8 +97,9 @@ void FightMngr::cbCommDlg(const CommDlgRet& answer) {
     if (!answer.retry) {
         m_context.clearReqStat();
         showTips();
-    } else if (m_iReqKind == kReqKindRevive && m_context.reviveRequest()) {
-        m_bReviveSent = true;
+    } else if (m_iReqKind == kReqKindRevive) {
+        // A retry that finds the store busy waits with the connecting dialog and goes out once it is free.
+        m_bReviveSent = m_context.reviveRequest();
         scheduleUpdate();
     }
     if (m_pCommDlg)

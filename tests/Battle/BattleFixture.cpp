@@ -1,6 +1,7 @@
 #include "tests/Battle/BattleFixture.h"
 
 #include "Battle/CGameState.h"
+#include "Data/RequestStatus.h"
 #include "Rules/Element.h"
 
 #include "engine/Bitmap.h"
@@ -138,6 +139,9 @@ std::optional<CCardBaseInfo> FakeBattleContext::cardBase(int cid) {
 }
 
 bool FakeBattleContext::reviveRequest() {
+    // The store refuses a request while another is in flight.
+    if (status == kReqStatRequesting)
+        return false;
     ++revivesSent;
     status = reviveOutcome;
     return true;

@@ -61,7 +61,7 @@ TEST(Defeat, OneCoinShortEndsTheBattleAsLostWithoutARequest) {
     EXPECT_FALSE(battle.result->m_bWin);
 }
 
-TEST(Defeat, AFailedReviveOffersTheNetworkDialogAndItsCancelLoses) {
+TEST(Defeat, AFailedReviveOffersTheNetworkDialogWhoseRetrySendsItAgain) {
     BattleFixture battle;
     fallInTheFirstTurn(battle);
     battle.context.reviveOutcome = kReqStatNetError;
@@ -73,6 +73,81 @@ TEST(Defeat, AFailedReviveOffersTheNetworkDialogAndItsCancelLoses) {
     EXPECT_EQ(battle.context.revivesSent, 2);
     battle.run(0.04);
     EXPECT_FALSE(battle.player().isDead());
+}
+
+TEST(Defeat, CancellingAFailedReviveLosesWithoutReviving) {
+    BattleFixture battle;
+    fallInTheFirstTurn(battle);
+    battle.context.reviveOutcome = kReqStatNetError;
+    battle.fight().ddCallback({.tag = DeadDlgRet::kRevive});
+    battle.run(0.04);
+    ASSERT_NE(battle.fight().commDialog(), nullptr);
+    battle.fight().cbCommDlg({.retry = false});
+    EXPECT_EQ(battle.fight().commDialog(), nullptr);
+    EXPECT_EQ(battle.context.status, kReqStatOk) << "the failure is cleared";
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Over);
+    battle.run(0.5);
+    EXPECT_EQ(battle.context.revivesSent, 1);
+    EXPECT_TRUE(battle.player().isDead());
+    battle.fight().tipsDialog().menuCallback();
+    ASSERT_TRUE(battle.result);
+    EXPECT_FALSE(battle.result->m_bWin);
+}
+
+TEST(Defeat, AReviveAskedForWhileTheStoreIsBusyIsJudgedByItsOwnOutcome) {
+    struct Case {
+        int before;
+        int revive;
+        bool revived;
+    };
+    for (const Case c : {Case{kReqStatOk, kReqStatNetError, false}, Case{kReqStatNetError, kReqStatOk, true}}) {
+        SCOPED_TRACE(c.revive);
+        BattleFixture battle;
+        fallInTheFirstTurn(battle);
+        battle.context.status = kReqStatRequesting;
+        battle.context.reviveOutcome = c.revive;
+        battle.fight().ddCallback({.tag = DeadDlgRet::kRevive});
+        battle.run(0.1);
+        EXPECT_EQ(battle.context.revivesSent, 0);
+        EXPECT_EQ(battle.context.commDialogType, 0) << "connecting while it waits";
+
+        // The other request ends; the revive goes out and its own outcome decides.
+        battle.context.status = c.before;
+        battle.run(0.1);
+        EXPECT_EQ(battle.context.revivesSent, 1);
+        EXPECT_EQ(battle.player().isDead(), !c.revived);
+        if (c.revived) {
+            EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+            EXPECT_EQ(battle.fight().commDialog(), nullptr);
+        } else {
+            EXPECT_EQ(battle.context.commDialogType, 1);
+            EXPECT_NE(battle.fight().commDialog(), nullptr);
+        }
+    }
+}
+
+TEST(Defeat, ARetryThatFindsTheStoreBusyWaitsAndSendsAgain) {
+    BattleFixture battle;
+    fallInTheFirstTurn(battle);
+    battle.context.reviveOutcome = kReqStatNetError;
+    battle.fight().ddCallback({.tag = DeadDlgRet::kRevive});
+    battle.run(0.04);
+    ASSERT_EQ(battle.context.commDialogType, 1);
+
+    battle.context.status = kReqStatRequesting;
+    battle.context.reviveOutcome = kReqStatOk;
+    battle.fight().cbCommDlg({.retry = true});
+    battle.run(0.1);
+    EXPECT_EQ(battle.context.revivesSent, 1);
+    EXPECT_EQ(battle.context.commDialogType, 0);
+    EXPECT_NE(battle.fight().commDialog(), nullptr) << "the battle shows that it waits";
+
+    battle.context.status = kReqStatOk;
+    battle.run(0.1);
+    EXPECT_EQ(battle.context.revivesSent, 2);
+    EXPECT_FALSE(battle.player().isDead());
+    EXPECT_EQ(battle.fight().commDialog(), nullptr);
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
 }
 
 TEST(Defeat, GivingUpClearsTheRunAndLoses) {
