@@ -171,12 +171,8 @@ void FightMngr::showFightScene() {
 }
 
 void FightMngr::cbStartStep() {
+    // A step without monsters still takes one move; its first order then finds every monster dead.
     newEnemyGrp();
-    // A step without monsters is passed as if it had been cleared.
-    if (m_pEnemyGrp->isAllEnemyDead()) {
-        stepCleared();
-        return;
-    }
     m_pPlayer->startNewRound(false, false, false);
 }
 

@@ -148,15 +148,26 @@ TEST(Fight, GoesThroughItsPhasesInOrder) {
     EXPECT_TRUE(std::is_sorted(phases.begin(), phases.end() - 1)) << ::testing::PrintToString(phases);
 }
 
-TEST(Fight, PassesAStepWithoutMonsters) {
-    BattleFixture battle(2);
-    battle.context.roomSteps[0].monsters.clear();
-    battle.start();
-    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }, 10));
-    battle.fightToTheEnd();
-    ASSERT_TRUE(battle.result);
-    EXPECT_TRUE(battle.result->m_bWin);
-    EXPECT_EQ(battle.fight().getCoin(), 10);
+TEST(Fight, AStepWithoutMonstersIsClearedAfterOneMove) {
+    // A move that erases stones, and one that goes there and back and erases none.
+    for (const bool erases : {true, false}) {
+        SCOPED_TRACE(erases);
+        BattleFixture battle(2);
+        battle.context.roomSteps[0].monsters.clear();
+        battle.start();
+        ASSERT_TRUE(battle.runUntilPick());
+        battle.run(3);
+        EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch) << "the step waits for the move";
+        EXPECT_EQ(battle.fight().currentStep(), 0);
+        const Stones& stones = battle.player().board().stones();
+        battle.drag(erases ? findMatchingDrag(stones).value() : std::vector<Cell>{{0, 0}, {1, 0}, {0, 0}});
+        // Cascades may take a while to settle.
+        ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }, 30));
+        battle.fightToTheEnd();
+        ASSERT_TRUE(battle.result);
+        EXPECT_TRUE(battle.result->m_bWin);
+        EXPECT_EQ(battle.fight().getCoin(), 10);
+    }
 }
 
 TEST(Fight, ARoomWithoutStepsEndsAtOnceAsLost) {
