@@ -105,9 +105,9 @@ PwUpBase::PwUpBase(Answer<PwUpBaseRet> answer, bool afterResult, int mode)
     }
     const std::optional<CUserCardInfo> base = store.getUsrCardInfByUcid(store.getCombineCard(0));
     if (base) {
-        // A skill that cannot be levelled counts as levelled to the full.
+        // Without an upgrade entry the skill has no highest level to have reached.
         const std::optional<SkillInfo> entry = store.GetSkillInfo(base->cid);
-        m_skillAtMax = skill ? !entry || base->sk_lv >= entry->maxLevel : entry && base->sk_lv >= entry->maxLevel;
+        m_skillAtMax = entry && base->sk_lv >= entry->maxLevel;
     }
     showBaseCardInf(skill);
     if (skill && m_skillAtMax)

@@ -14,6 +14,8 @@ constexpr const char* kConfig = R"({"rc":0,"card":{
               "skid":"2","category":"2","exp_type":"b","max_lv":40,"base_exp":20},
     "3_card":{"name":"Headless","hp":100,"attack":100,"recover":10,"sell_gold":100,"cost":2,"star":"2","ctype":"1",
               "skid":"0","category":"2","exp_type":"b","max_lv":10,"base_exp":10},
+    "4_card":{"name":"Huang","hp":350,"attack":220,"recover":40,"sell_gold":300,"cost":5,"star":"3","ctype":"2",
+              "skid":"3","category":"1","exp_type":"b","max_lv":30,"base_exp":10},
     "5_card":{"name":"Zhang","hp":500,"attack":250,"recover":70,"sell_gold":500,"cost":9,"star":"5","ctype":"3",
               "skid":"0","category":"3","exp_type":"b","max_lv":50,"base_exp":30},
     "8_card":{"name":"Jade","hp":10,"attack":10,"recover":10,"sell_gold":100,"cost":1,"star":"1","ctype":"2",

@@ -13,12 +13,15 @@
 
 #include "engine/ParticleEmitter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <tuple>
 
 using engine::make;
+using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -179,6 +182,26 @@ TEST(PwUpBase, CoveredButtonsDoNotAnswer) {
     EXPECT_TRUE(answers.empty());
     kit.tap({150, 206});
     EXPECT_EQ(answers, (std::vector<int>{PwUpBaseRet::kAddMaterials}));
+}
+
+TEST(PwUpBase, ASkillWithoutAnUpgradeEntryCanBeLevelled) {
+    CardsKit kit;
+    kit.own({{4, 5, 0, 7}, {9, 1}});
+    CGameData& store = *CGameData::Inst();
+    ASSERT_FALSE(store.GetSkillInfo(4));
+    store.setCombineQueue(0, CardsKit::ucid(0));
+    store.setCombineQueue(1, CardsKit::ucid(1));
+    std::vector<int> answers;
+    auto screen = kit.scene().addChild(
+        make<PwUpBase>([&](const PwUpBaseRet& ret) { answers.push_back(ret.choice); }, false, PwUpBaseMode_SkUpBase));
+    kit.frame();
+    EXPECT_THAT(labelTexts(*screen), Not(Contains("pwuptip1"))) << "not shown as levelled to the full";
+    EXPECT_FALSE(screen->addCovered());
+    EXPECT_EQ(screen->cost(), 7 * 500 + 4500);
+    EXPECT_TRUE(screen->canStart());
+    kit.tap({490, 206});
+    kit.tap({150, 206});
+    EXPECT_EQ(answers, (std::vector<int>{PwUpBaseRet::kStart, PwUpBaseRet::kAddMaterials}));
 }
 
 TEST(PwUpBase, ThePowerUpScreenShowsWhatTheMaterialsGiveAndCost) {
