@@ -230,8 +230,11 @@ TEST(PwUpBase, AResultAtTheEndsOfTheLevelRangeCountsUpWithoutOverflowing) {
         before = *store.getUsrCardInfByUcid(CardsKit::ucid(0));
         before.lv = 1;
         before.exp = before.exp == INT_MIN ? 0 : INT_MIN;
-        kit.scene().addChild(make<PwUpBase>([](const PwUpBaseRet&) {}, true, PwUpBaseMode_PwUpResult));
+        auto result = kit.scene().addChild(make<PwUpBase>([](const PwUpBaseRet&) {}, true, PwUpBaseMode_PwUpResult));
         kit.frames(5);
+        // No level lies between, so the reply's values stand at once and the count-up is over.
+        EXPECT_FALSE(result->countingUp());
+        EXPECT_EQ(result->levelText(), std::to_string(level));
     }
 }
 
