@@ -16,10 +16,8 @@ void CPVPArenaLayer::cbList(const CListLayerRet& answer) {
     const std::vector<EnemyInfo> opponents = store.GetNormalEnemyInfo();
     if (static_cast<std::size_t>(answer.row) >= opponents.size())
         return;
+    // A row that the reply left empty attacks with its empty values; the server's refusal then shows as any failure.
     const EnemyInfo& opponent = opponents[static_cast<std::size_t>(answer.row)];
-    // A row that the reply left empty names nobody to fight.
-    if (opponent.uid == 0)
-        return;
     const std::optional<MyPVPInfo> mine = store.getmypvpinfo();
     if (!mine)
         return;

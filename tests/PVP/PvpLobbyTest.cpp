@@ -67,11 +67,20 @@ TEST(PvpLobby, TheOpponentsViewShowsThreeRowsTheSeasonAndTheOwnStanding) {
     EXPECT_THAT(info, Contains("pvptips5")) << "an unranked player";
     EXPECT_THAT(info, Contains("4/10"));
     EXPECT_EQ(shown.lobby->button(CPVPArenaLayer::kBackToHubTag).tag(), CPVPArenaLayer::kBackToHubTag);
+}
 
-    // The empty row names nobody, so it attacks nobody.
+TEST(PvpLobby, ThePaddedRowAttacksWithTheEmptyRecordAndShowsTheRefusal) {
+    Lobby shown(50, PvpKit::opponents({"Ox", "Fang"}));
+    shown.on("Arena.attack", R"({"rc":400,"msg":"That rival is not on offer."})");
     shown.lobby->cbList({.row = 2});
-    EXPECT_EQ(shown.asked("Arena.attack"), 0);
+    shown.frames(0.1);
+    EXPECT_EQ(shown.asked("Arena.attack"), 1);
+    EXPECT_THAT(shown.lastPairsOf("Arena.attack"), HasSubstr("type=&enemyId=0&"));
     EXPECT_EQ(shown.jumps.replays, 0);
+    ASSERT_TRUE(shown.lobby->networkDialog());
+    shown.answer(*shown.lobby->networkDialog(), false);
+    EXPECT_EQ(shown.jumps.hubVisits, 1);
+    EXPECT_EQ(CGameData::Inst()->getReqStat(), kReqStatOk);
 }
 
 TEST(PvpLobby, ASeasonWithNoTimeLeftShowsNoDaysAndNoHours) {
