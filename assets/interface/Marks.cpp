@@ -26,6 +26,15 @@ Painter tag(std::string text, Tone face, Tone letters = kGold) {
     };
 }
 
+/// Words that fill a thin plaque from edge to edge.
+Painter stripTag(std::string text, Tone face) {
+    return [text = std::move(text), face](Canvas& canvas) {
+        const Rect box = canvas.box();
+        plaque(canvas, box, face);
+        lettering(canvas, text, box.inset(box.h * 0.45, 0), box.h * 0.85);
+    };
+}
+
 /// Words alone, outlined, for marks laid over pictures.
 Painter word(std::string text, Tone tone = kGold) {
     return [text = std::move(text), tone](Canvas& canvas) {
@@ -141,8 +150,10 @@ void addWordMarks(Catalogue& catalogue) {
     ui(catalogue, "max.png", {56, 24}, word("MAX", kAmber));
     ui(catalogue, "notenough.png", {104, 28}, tag("Over Cost", kLacquer, kSilver));
     ui(catalogue, "no.png", {44, 24}, tag("No.", kEbony));
-    ui(catalogue, "hra_clear.png", {96, 40}, tag("Clear", kJade));
-    ui(catalogue, "hra_new.png", {80, 40}, tag("New!", kLacquer));
+    // A floor or room cell hangs its badge from 50 above its middle, over the event's name, which ends 31 above
+    // it: a slim strip that fills its height with the word fits between the two.
+    ui(catalogue, "hra_clear.png", {96, 18}, stripTag("Clear", kJade));
+    ui(catalogue, "hra_new.png", {80, 18}, stripTag("New!", kLacquer));
     ui(catalogue, "first_charge.png", {104, 44}, tag("1st x2", kLacquer));
     // Pinned over the top edge of a buy button, clear of the button's word.
     ui(catalogue, "shoucichizhifanbei.png", {160, 32}, [](Canvas& canvas) {

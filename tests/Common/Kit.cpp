@@ -27,7 +27,7 @@ protected:
     }
 };
 
-Kit::Kit() {
+Kit::Kit(const std::string& assetFolder) : TestEngine(assetFolder) {
     SceneHost::install(&host);
     m_scene = engine::make<engine::Scene>();
     engine::stage().replaceScene(m_scene);

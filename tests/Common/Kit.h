@@ -26,7 +26,8 @@ struct Kit : TestEngine {
         std::string titleName;
     };
 
-    Kit();
+    /// Without an asset folder the assets are the pictures that the test makes; the game's own folder gives its art.
+    explicit Kit(const std::string& assetFolder = {});
     ~Kit();
 
     /// A picture of one colour in the asset folder.

@@ -90,6 +90,52 @@ TEST(MenuRow, AFloorShowsItsEventOnlyWhileOneRunsAndItsBadgeByStatus) {
     EXPECT_EQ(quiet->children().size(), 2U);
 }
 
+TEST(MenuRow, NoBadgeCoversATextOfItsCell) {
+    // The game's own pictures and font: the badge must fit the cells as they are drawn.
+    Kit kit(SG_ASSET_DIR);
+    CNmlDgInfo floor;
+    floor.effectName = "Half cost";
+    floor.left = 7200;
+    CSpecialDgInfo event;
+    event.name = "Jade Quarry";
+    event.effectName = "Drops x2";
+    event.left = 172800;
+    CDgRoomInfo room;
+    room.name = "Gate";
+    room.stamina = 10;
+    room.steps = 5;
+    for (const int status : {kDgStatusNew, kDgStatusCleared}) {
+        floor.status = event.status = room.status = static_cast<std::uint8_t>(status);
+        struct Case {
+            const char* what;
+            engine::Ref<CMenuBtn> cell;
+        };
+        for (const Case& c : {
+                 Case{"floor", make<CMenuBtn>(floor, 3)},
+                 Case{"event floor", make<CMenuBtn>(event)},
+                 Case{"room", make<CMenuBtn>(room, 3, 2)},
+                 Case{"event room", make<CMenuBtn>(room, 0, 0)},
+             }) {
+            kit.scene().addChild(c.cell)->setPosition({320, 480});
+            engine::DrawList list;
+            engine::stage().collect(list);
+            const engine::Quad* badge = nullptr;
+            std::vector<const engine::Quad*> texts;
+            for (const engine::Quad& quad : list.quads()) {
+                if (quad.image == "hra_new.png" || quad.image == "hra_clear.png")
+                    badge = &quad;
+                else if (!quad.text.empty())
+                    texts.push_back(&quad);
+            }
+            ASSERT_NE(badge, nullptr) << c.what;
+            EXPECT_GE(texts.size(), 3U) << c.what;
+            for (const engine::Quad* text : texts)
+                EXPECT_FALSE(badge->bounds().overlaps(text->bounds())) << c.what << ": " << text->text;
+            c.cell->removeFromParent();
+        }
+    }
+}
+
 TEST(MenuRow, ARoomShowsItsOwnNameOnlyWithoutNumbers) {
     Kit kit;
     CDgRoomInfo room;
