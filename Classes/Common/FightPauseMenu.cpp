@@ -27,10 +27,6 @@ constexpr float kTitleFontSize = 50;
 /// The settings panel waits right of the screen.
 constexpr Vec2 kSettingsAway{1040, 0};
 constexpr Vec2 kSettingsShown{0, 0};
-// The title lies under what the items open.
-constexpr int kTitleZ = 0;
-constexpr int kSettingsZ = 1;
-constexpr int kConfirmationZ = 2;
 
 struct Item {
     int tag = 0;
@@ -72,11 +68,12 @@ FightPauseMenu::FightPauseMenu(Answer<FightPauseMenuRet> answer) : m_answer(std:
     if (const auto& maker = settingsPanelMaker()) {
         m_settings = maker([this] { setCallBack(); });
         if (m_settings) {
-            addChild(m_settings, kSettingsZ);
+            addChild(m_settings);
             m_settings->setPosition(kSettingsAway);
         }
     }
-    m_title = addChild(TextNode::shadowed("", {}, engine::Align::Left, kTitleFontSize), kTitleZ);
+    // Added after the settings panel, so drawn over it; the panel and the question stay lower on the screen.
+    m_title = addChild(TextNode::shadowed("", {}, engine::Align::Left, kTitleFontSize));
     m_title->setPosition(kTitleAt);
 }
 
@@ -103,8 +100,7 @@ void FightPauseMenu::callBackMenu(int tag) {
             return;
         if (!m_confirmation) {
             m_confirmation = addChild(engine::make<Dialog2>(answerTo(this, &FightPauseMenu::exitCallBack), std::nullopt,
-                                                            localized("exit_prompt"), Dialog2Type_OkCancel),
-                                      kConfirmationZ);
+                                                            localized("exit_prompt"), Dialog2Type_OkCancel));
             popUpElastic(*m_confirmation);
         }
         m_menu->setEnabled(false);

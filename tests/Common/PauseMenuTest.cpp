@@ -76,14 +76,16 @@ TEST(FightPauseMenu, CancellingTheQuestionGivesTheItemsBackAndOkGivesUp) {
     EXPECT_EQ(caught(*kit.battle), 0);
 }
 
-TEST(FightPauseMenu, WhatTheItemsOpenCoversTheTitleAndGivingUpLeavesOnlyTheShade) {
+TEST(FightPauseMenu, TheMenuDrawsItsPartsAsAddedAndGivingUpLeavesOnlyTheShade) {
     MenuKit kit;
     kit.menu->setTitleString("Step 2/3");
     kit.press(kSettings);
     kit.frames(0.6);
     std::vector<std::string> shown = drawn();
     ASSERT_GE(drawnAt(shown, "Step 2/3"), 0);
-    EXPECT_GT(drawnAt(shown, "settings.png"), drawnAt(shown, "Step 2/3"));
+    // The items, then the settings panel, then the title; the question comes over all of them.
+    EXPECT_LT(drawnAt(shown, "fr_long button.png"), drawnAt(shown, "settings.png"));
+    EXPECT_GT(drawnAt(shown, "Step 2/3"), drawnAt(shown, "settings.png"));
     kit.closeSettings();
     kit.frames(0.6);
 
