@@ -44,8 +44,8 @@ constexpr Vec2 kNetErrorAt{0, 60};
 constexpr engine::Size kNetErrorBox{260, 45};
 constexpr float kNetErrorFontSize = 45;
 constexpr Vec2 kMessageAt{0, 100};
-// As wide as the frame's inside, so that a long explanation wraps rather than running over the frame's edges.
-constexpr engine::Size kNetAgainBox{400, 200};
+// A long explanation wraps at this width, inside the frame's rim.
+constexpr engine::Size kNetAgainBox{500, 200};
 constexpr engine::Size kMessageBox{400, 120};
 constexpr float kMessageFontSize = 26;
 constexpr int kTextZ = 1;

@@ -66,7 +66,8 @@ void addSmallWindows(Catalogue& catalogue) {
 }
 
 void addLargeWindows(Catalogue& catalogue) {
-    window(catalogue, "commdlg.png", {420, 300}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
+    // The network dialog wraps its no-signal explanation 500 across: the rim stands clear of it.
+    window(catalogue, "commdlg.png", {540, 300}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     window(catalogue, "hra_prompt.png", {600, 260}, [](Canvas& canvas) { panel(canvas, canvas.box()); });
     // The game lays its code box across the upper part, its hint written 140 above the centre, and its
     // button just below the centre: the foot of the board holds a gift.

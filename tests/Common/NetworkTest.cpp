@@ -8,12 +8,15 @@
 #include "tests/Common/Kit.h"
 #include "tests/support/FakeServer.h"
 
+#include "engine/DrawList.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 using engine::make;
 using engine::Ref;
@@ -116,6 +119,52 @@ TEST(CommDlg, ATransportFailureBeforeLoginRefetchesTheAddressAndTheBagAndOffersO
     EXPECT_EQ(dialog->message(), localized("net_again"));
     kit.tapButton(*dialog, CommDlg::kRetryTag);
     EXPECT_EQ(kit.answers, std::vector<bool>{true});
+}
+
+TEST(CommDlg, TheNoSignalExplanationWrapsAtItsFullWidthOnTheFrame) {
+    // The game's own frame and font, so that the text is measured as drawn.
+    Kit kit(SG_ASSET_DIR);
+    FakeServer server;
+    useServer(server.url());
+    server.on("ServerUrl.php", server.url());
+    server.on(
+        "Config.language",
+        R"({"rc":0,"net_again":"The server did not answer in time. Check that the phone is online, then try again."})");
+    CGameData& store = *CGameData::Inst();
+    store.Setnet("http://127.0.0.1:9");
+    store.friendListRequest();
+    ASSERT_EQ(store.getReqStat(), kReqStatNetError);
+    auto dialog = kit.scene().addChild(make<CommDlg>([](const CommDlgRet&) {}, CommDlgType_Retry));
+    dialog->setPosition(kDesignCentre);
+    const std::string explanation = dialog->message();
+    ASSERT_NE(explanation, "net_again");
+
+    engine::DrawList list;
+    engine::stage().collect(list);
+    std::optional<engine::Rect> frame;
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = std::numeric_limits<float>::max();
+    float top = std::numeric_limits<float>::lowest();
+    for (const engine::Quad& quad : list.quads()) {
+        const engine::Rect drawn = quad.bounds();
+        if (quad.image == "commdlg.png")
+            frame = drawn;
+        if (quad.text != explanation)
+            continue;
+        left = std::min(left, drawn.origin.x);
+        right = std::max(right, drawn.right());
+        bottom = std::min(bottom, drawn.origin.y);
+        top = std::max(top, drawn.top());
+    }
+    ASSERT_TRUE(frame);
+    // Its lines run wider than a narrower box would let them, and stay within the frame's rim.
+    EXPECT_GT(right - left, 420);
+    constexpr float kRim = 9;
+    EXPECT_GE(left, frame->origin.x + kRim);
+    EXPECT_LE(right, frame->right() - kRim);
+    EXPECT_GE(bottom, frame->origin.y + kRim);
+    EXPECT_LE(top, frame->top() - kRim);
 }
 
 TEST(CommDlg, ATransportFailureWhileLoggedInOffersRetryAndCancel) {
