@@ -18,7 +18,8 @@ using engine::Vec2;
 
 namespace {
 constexpr const char* kFrame = "commdlg.png";
-constexpr float kFrameStretch = 1.38F;
+// The frame is stretched to this width, whatever the picture's own, so that the dialog keeps on the screen.
+constexpr float kFrameWidth = 580;
 constexpr engine::Size kHeadingBox{188, 80};
 constexpr float kHeadingFontSize = 26;
 constexpr engine::Size kCaptionBox{100, 80};
@@ -54,8 +55,9 @@ NickNameDlg::NickNameDlg(std::function<void(NickNameDlg&)> answer) : m_answer(st
 void NickNameDlg::show() {
     removeAllChildren();
     auto frame = addChild(engine::Sprite::fromFile(kFrame), 1);
-    frame->setScaleX(kFrameStretch);
-    const float w = frame->contentSize().width * kFrameStretch;
+    const float pictureWidth = frame->contentSize().width;
+    frame->setScaleX(pictureWidth > 0 ? kFrameWidth / pictureWidth : 1);
+    const float w = pictureWidth > 0 ? kFrameWidth : 0;
     const float h = frame->contentSize().height;
 
     auto heading =
