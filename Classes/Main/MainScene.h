@@ -176,8 +176,13 @@ private:
 
     void LoginNextFinished(float elapsed);
     void nmlStart();
+    /// One request of the login chain.
+    enum class ChainRequest { Login, Activity, LoginReward, LoginReward2, Cfg, ReqList, PaySuccess };
+
     void startPolling(int type);
-    bool resend(int type);
+    /// Sends the requests one after another while each succeeds; false when the first is refused.
+    bool sendChain(std::vector<ChainRequest> requests);
+    bool sendChainLeft();
     void onChainSuccess();
     void onLoginReplies();
     void onConfigReply();
@@ -206,6 +211,8 @@ private:
 
     int m_newbieStep = 0;
     int m_curReqType = enMainReqType_None;
+    /// The requests of the step being polled that have not succeeded yet: the first is the one a retry sends.
+    std::vector<ChainRequest> m_chainLeft;
     engine::Ref<CommDlg> m_pCommDlg;
     engine::Ref<CUsrInfoPanel> m_pUsrInfoPanel;
     engine::Ref<CBottomPanel> m_pBottomPanel;

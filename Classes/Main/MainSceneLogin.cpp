@@ -19,7 +19,8 @@
 // The login chain: the game login with the activity and login rewards, the configuration, the friend requests,
 // then the main screen and the notices. A tutorial player gets the configuration and the tutorial step.
 // Each request is sent only when the one before it succeeded, so that a failure is the one shown, and any answer
-// to the failure dialog sends the failed request again: the chain cannot stop halfway with the game locked.
+// to the failure dialog sends the failed request again, then those that waited for it: the chain cannot stop
+// halfway with the game locked.
 
 namespace {
 constexpr const char* kTag = "GameData";
@@ -52,12 +53,12 @@ void MainScene::LoginNextFinished(float /*elapsed*/) {
         return;
     }
     m_newbieStep = store.getNewbieStep();
-    if (store.cfgRequest())
+    if (sendChain({ChainRequest::Cfg}))
         startPolling(enMainReqType_Cfg);
 }
 
 void MainScene::nmlStart() {
-    if (resend(enMainReqType_Login))
+    if (sendChain({ChainRequest::Login, ChainRequest::Activity, ChainRequest::LoginReward, ChainRequest::LoginReward2}))
         startPolling(enMainReqType_Login);
     showBottomPanel(false);
 }
@@ -67,28 +68,41 @@ void MainScene::startPolling(int type) {
     scheduleUpdate();
 }
 
-bool MainScene::resend(int type) {
+bool MainScene::sendChain(std::vector<ChainRequest> requests) {
+    m_chainLeft = std::move(requests);
+    return sendChainLeft();
+}
+
+bool MainScene::sendChainLeft() {
     CGameData& store = *CGameData::Inst();
-    switch (type) {
-    case enMainReqType_Login:
-        if (!store.loginRequest())
-            return false;
-        if (succeeded() && store.getActivity() && succeeded() && store.getLoginReward() && succeeded())
-            store.getLoginReward2();
-        return true;
-    case enMainReqType_Cfg:
-        if (!store.cfgRequest())
-            return false;
-        if (succeeded())
-            store.reqlistRequest();
-        return true;
-    case enMainReqType_ReqList:
-        return store.reqlistRequest();
-    case enMainReqType_PaySuccess:
-        return store.sendPaySuccessInfo();
-    default:
+    const auto send = [&store](ChainRequest request) {
+        switch (request) {
+        case ChainRequest::Login:
+            return store.loginRequest();
+        case ChainRequest::Activity:
+            return store.getActivity();
+        case ChainRequest::LoginReward:
+            return store.getLoginReward();
+        case ChainRequest::LoginReward2:
+            return store.getLoginReward2();
+        case ChainRequest::Cfg:
+            return store.cfgRequest();
+        case ChainRequest::ReqList:
+            return store.reqlistRequest();
+        case ChainRequest::PaySuccess:
+            return store.sendPaySuccessInfo();
+        }
         return false;
+    };
+    if (m_chainLeft.empty() || !send(m_chainLeft.front()))
+        return false;
+    // The one that failed stays first, for the retry.
+    while (succeeded()) {
+        m_chainLeft.erase(m_chainLeft.begin());
+        if (m_chainLeft.empty() || !send(m_chainLeft.front()))
+            break;
     }
+    return true;
 }
 
 void MainScene::update(float /*elapsed*/) {
@@ -144,8 +158,7 @@ void MainScene::onChainSuccess() {
 void MainScene::onLoginReplies() {
     LOG_DEBUG(kTag, "enMainReqType_Login");
     m_curReqType = enMainReqType_None;
-    // A failed configuration or friend request is then shown, and a retry starts from the configuration.
-    resend(enMainReqType_Cfg);
+    sendChain({ChainRequest::Cfg, ChainRequest::ReqList});
     startPolling(enMainReqType_Cfg);
 }
 
@@ -162,7 +175,7 @@ void MainScene::onConfigReply() {
         LOG_DEBUG(kTag, "pushInfoArr->count:%d", static_cast<int>(pushes.size()));
         if (!pushes.empty())
             ZVUtil::shareUtil()->setPushInfo(pushes.front().msg.c_str(), pushes.front().time);
-        if (store.reqlistRequest())
+        if (sendChain({ChainRequest::ReqList}))
             startPolling(enMainReqType_ReqList);
     }
     removeLoginLayer();
@@ -208,7 +221,7 @@ void MainScene::cbCommDlg(const CommDlgRet& ret) {
         CGameData::Inst()->clearReqStat();
         return;
     }
-    if (resend(m_curReqType))
+    if (sendChainLeft())
         scheduleUpdate();
 }
 
@@ -229,18 +242,15 @@ void MainScene::reLogin() {
 }
 
 void MainScene::tryReLogin(float /*elapsed*/) {
-    CGameData& store = *CGameData::Inst();
-    if (!store.loginRequest())
+    if (!sendChain({ChainRequest::Login, ChainRequest::Activity}))
         return;
     unschedule(&MainScene::tryReLogin);
     startPolling(enMainReqType_Login);
-    if (succeeded())
-        store.getActivity();
 }
 
 void MainScene::payCB(int code, const std::string& /*text*/, int /*value*/) {
     if (code != kPaid || !s_pcIf)
         return;
-    if (CGameData::Inst()->sendPaySuccessInfo())
+    if (s_pcIf->sendChain({ChainRequest::PaySuccess}))
         s_pcIf->startPolling(enMainReqType_PaySuccess);
 }

@@ -83,6 +83,57 @@ TEST_F(MainSceneTest, AFailedConfigurationIsShownRatherThanHiddenByTheFriendRequ
     EXPECT_TRUE(main->noticeBoard());
 }
 
+TEST_F(MainSceneTest, ARetrySendsTheFailedRequestThenOnlyWhatWaitedForIt) {
+    struct Case {
+        const char* name;
+        std::string session;
+        bool reLogin;
+        const char* failing;
+        std::vector<std::string> afterRetry;
+    };
+    const std::string returning = R"({"rc":0,"session":"S1","newbie":false})";
+    const std::vector<Case> cases{
+        {"a tutorial player's configuration",
+         R"({"rc":0,"session":"S1","newbie":true,"newbie_step":7})",
+         false,
+         "Config.get",
+         {"Config.get", "User.setNewbie"}},
+        {"a returning player's login reward",
+         returning,
+         false,
+         "Activity.getLoginReward",
+         {"Activity.getLoginReward", "Activity.getLoginReward", "Config.get", "Friend.getRequest", "Friend.getRequest",
+          "Activity.getLoginNotice"}},
+        {"a new day's game login",
+         returning,
+         true,
+         "Scene.init",
+         {"Scene.init", "Activity.getActivity", "Config.get", "Friend.getRequest", "Friend.getRequest",
+          "Activity.getLoginNotice"}},
+    };
+    for (const Case& expected : cases) {
+        server.forget();
+        if (expected.reLogin)
+            logIn(expected.session);
+        server.on(expected.failing, R"({"rc":500,"msg":"busy"})");
+        if (expected.reLogin) {
+            main->reLogin();
+            runFor(0.1);
+        } else {
+            logIn(expected.session);
+        }
+        ASSERT_TRUE(main->networkDialog()) << expected.name;
+        ASSERT_EQ(main->networkDialog()->status(), 500) << expected.name;
+        methods();
+
+        server.on(expected.failing, R"({"rc":0})");
+        main->cbCommDlg(CommDlgRet{.retry = true});
+        runFor(0.2);
+        EXPECT_EQ(methods(), expected.afterRetry) << expected.name;
+        main->removeChildByTag(MainScene::kWelcomeTag);
+    }
+}
+
 TEST_F(MainSceneTest, TheTutorialStepDecidesWhatATutorialPlayerSeesFirst) {
     struct Case {
         int step;
