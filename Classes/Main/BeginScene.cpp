@@ -121,6 +121,10 @@ void BeginScene::updateLanguageBag() {
     LOG_DEBUG(kTag, "updateLanguageBag");
     CGameData::Inst()->requestALanguageBag();
     m_updateLanguageBagState = enUpdateLanguageBagSent;
+    keepBagVersion();
+}
+
+void BeginScene::keepBagVersion() {
     // A failed download must not mark its version as held, or the next run would keep the stale bag.
     if (m_pendingVersion && CGameData::Inst()->getReqStat() == kReqStatOk) {
         engine::settings().setString("language_version", *m_pendingVersion);
@@ -244,8 +248,30 @@ void BeginScene::showRetryDlg() {
 
 void BeginScene::cb1CommDlg(const CommDlgRet& /*ret*/) {
     LOG_DEBUG(kTag, "BeginScene::cb1CommDlg");
-    recoverServers();
+    // A dialog that offers the retry alone found the game server and fetched the bag again as it was made: a second
+    // search would only repeat it, and the next dialog, if the end test fails again, makes its own.
+    if (m_pCommDlg && m_pCommDlg->offersRetry() && !m_pCommDlg->offersCancel())
+        backToChosenRealm();
+    else
+        recoverServers();
     scheduleUpdate();
+}
+
+void BeginScene::backToChosenRealm() {
+    CGameData& store = *CGameData::Inst();
+    if (store.getReqStat() == kReqStatOk) {
+        keepBagVersion();
+        if (store.getRealms()["servers"].empty())
+            store.reqRealmInfo();
+    }
+    pointAtChosenRealm();
+}
+
+void BeginScene::pointAtChosenRealm() {
+    CGameData& store = *CGameData::Inst();
+    const JsonReader servers = store.getRealms()["servers"];
+    if (!servers.empty())
+        store.Setnet(servers.at(chosenRealm(servers.size()))["url"].asText());
 }
 
 void BeginScene::recoverServers() {
@@ -258,9 +284,7 @@ void BeginScene::recoverServers() {
         if (store.getReqStat() == kReqStatOk)
             store.reqRealmInfo();
     }
-    const JsonReader servers = store.getRealms()["servers"];
-    if (!servers.empty())
-        store.Setnet(servers.at(chosenRealm(servers.size()))["url"].asText());
+    pointAtChosenRealm();
     updateLanguageBag();
 }
 

@@ -54,7 +54,12 @@ private:
     void showRetryDlg();
     void showRealmBox(int realm, bool slideIn);
     void finishLoading(int status);
+    /// After the retry dialog's own search: the realm list if it was missing, and the protocol on the chosen realm.
+    void backToChosenRealm();
+    void pointAtChosenRealm();
+    /// Finds the servers again and fetches the bag, for a failure that the retry dialog did not search after.
     void recoverServers();
+    void keepBagVersion();
 
     int m_iLoadIdx = 0;
     engine::Ref<engine::ProgressBar> m_pProgress;

@@ -5,6 +5,7 @@
 #include "Main/RealmSelect.h"
 #include "Main/ScreenFit.h"
 
+#include "Data/CGameData.h"
 #include "Data/ServerSettings.h"
 
 #include "Common/CommDlg.h"
@@ -120,7 +121,11 @@ TEST_F(BeginSceneTest, AFailedBagDownloadKeepsTheOldVersionUntilADownloadSucceed
     ASSERT_TRUE(dialogOf(scene));
     EXPECT_EQ(engine::settings().getString("language_version"), "2.0");
 
+    // The dialog that the press brings fetches the bag as it is made; the next press goes on with it.
     server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
+    scene.cb1CommDlg({});
+    runFor(0.1);
+    ASSERT_FALSE(mainSceneRuns());
     scene.cb1CommDlg({});
     runFor(0.1);
     EXPECT_EQ(engine::settings().getString("language_version"), "2.1");
@@ -187,5 +192,98 @@ TEST_F(BeginSceneTest, WithTheServerDownTheDialogWaitsAndTheGameGoesOnOnceItIsUp
     serveStartUp();
     scene.cb1CommDlg({.retry = true});
     runFor(0.1);
+    ASSERT_FALSE(mainSceneRuns());
+    ASSERT_TRUE(dialogOf(scene));
+    EXPECT_EQ(CGameData::Inst()->getReqStat(), 0) << "the new dialog found the server as it was made";
+    scene.cb1CommDlg({.retry = true});
+    runFor(0.1);
     EXPECT_TRUE(mainSceneRuns());
+}
+
+namespace {
+/// A reply whose connection closes halfway: a transport failure.
+FakeServer::Reply brokenOff() {
+    return {R"({"rc":0,"servers":[]})", 200, FakeServer::Delivery::BrokenOff};
+}
+
+/// The store keeps the realm list of an earlier start: an empty list takes its place.
+void forgetRealms(FakeServer& server) {
+    server.forget();
+    server.on("ServerUrl1.php", R"({"servers":[]})");
+    CGameData::Inst()->reqRealmInfo();
+    server.forget();
+}
+
+/// Discovery names a game server of its own, apart from the two realms.
+void serveTwoRealms(FakeServer& server) {
+    server.on("ServerUrl.php", server.url() + "/found");
+    server.on("ServerUrl1.php", R"({"servers":[{"name":"First","url":")" + server.url() +
+                                    R"(/first","notice":"Welcome"},{"name":"Second","url":")" + server.url() +
+                                    R"(/second","notice":"Hello"}]})");
+    server.on("Config.langVer", R"({"rc":0,"ver":"1.0"})");
+    server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
+}
+} // namespace
+
+TEST_F(BeginSceneTest, EachPressOfTheRetryButtonSearchesForTheServersOnce) {
+    struct Case {
+        bool realmsLoaded;
+        /// With no realm there is no game server to fetch the bag from.
+        long bagDownloads;
+    };
+    for (const Case expected : {Case{true, 1}, Case{false, 0}}) {
+        forgetRealms(server);
+        if (expected.realmsLoaded) {
+            serveTwoRealms(server);
+            server.on("Config.language", brokenOff());
+        } else {
+            for (const char* everything : {"ServerUrl", "method="})
+                server.on(everything, brokenOff());
+        }
+        BeginScene& scene = start();
+        runFor(0.2);
+        scene.cbEnterGame();
+        runFor(1.5);
+        ASSERT_TRUE(dialogOf(scene)) << expected.realmsLoaded;
+        ASSERT_TRUE(dialogOf(scene)->offersRetry()) << expected.realmsLoaded;
+
+        methods();
+        scene.cb1CommDlg({.retry = true});
+        runFor(0.1);
+        const std::vector<std::string> sent = methods();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "ServerUrl.php"), 1) << expected.realmsLoaded;
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "Config.language"), expected.bagDownloads)
+            << expected.realmsLoaded;
+        EXPECT_TRUE(dialogOf(scene)) << expected.realmsLoaded;
+        EXPECT_FALSE(mainSceneRuns()) << expected.realmsLoaded;
+    }
+}
+
+TEST_F(BeginSceneTest, WhenTheRetryDialogsOwnSearchSucceedsTheGameGoesOnOnTheChosenRealm) {
+    for (const bool realmsLoaded : {true, false}) {
+        forgetRealms(server);
+        engine::settings().setInt("realmIndex", 1);
+        if (realmsLoaded) {
+            serveTwoRealms(server);
+            server.on("Config.language", brokenOff());
+        } else {
+            for (const char* everything : {"ServerUrl", "method="})
+                server.on(everything, brokenOff());
+        }
+        BeginScene& scene = start();
+        runFor(0.2);
+        scene.cbEnterGame();
+        while (scene.loadStep() < BeginScene::kLastLoadStep - 1)
+            runFor(0.02);
+        // Back just before the end test: the dialog it shows finds the servers and the bag.
+        serveTwoRealms(server);
+        runFor(0.02);
+        ASSERT_TRUE(dialogOf(scene)) << realmsLoaded;
+        EXPECT_EQ(CGameData::Inst()->getReqStat(), 0) << realmsLoaded;
+
+        scene.cb1CommDlg({.retry = true});
+        runFor(0.1);
+        EXPECT_TRUE(mainSceneRuns()) << realmsLoaded;
+        EXPECT_EQ(CGameData::Inst()->Getnet(), server.url() + "/second/Web/Api/api.php?") << realmsLoaded;
+    }
 }
