@@ -110,6 +110,8 @@ TEST_F(BeginSceneTest, ANewerBagIsFetchedAndItsVersionKept) {
 
 TEST_F(BeginSceneTest, AFailedBagDownloadKeepsTheOldVersionUntilADownloadSucceeds) {
     serveStartUp("2.1");
+    // The realms are known, so that the downloads reach the server and fail there.
+    CGameData::Inst()->reqRealmInfo();
     engine::settings().setString("language_version", "2.0");
     server.on("Config.language", FakeServer::Reply{"<html>busy</html>", 503});
     BeginScene& scene = start();
@@ -121,11 +123,7 @@ TEST_F(BeginSceneTest, AFailedBagDownloadKeepsTheOldVersionUntilADownloadSucceed
     ASSERT_TRUE(dialogOf(scene));
     EXPECT_EQ(engine::settings().getString("language_version"), "2.0");
 
-    // The dialog that the press brings fetches the bag as it is made; the next press goes on with it.
     server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
-    scene.cb1CommDlg({});
-    runFor(0.1);
-    ASSERT_FALSE(mainSceneRuns());
     scene.cb1CommDlg({});
     runFor(0.1);
     EXPECT_EQ(engine::settings().getString("language_version"), "2.1");
@@ -263,6 +261,7 @@ TEST_F(BeginSceneTest, WhenTheRetryDialogsOwnSearchSucceedsTheGameGoesOnOnTheCho
     for (const bool realmsLoaded : {true, false}) {
         forgetRealms(server);
         engine::settings().setInt("realmIndex", 1);
+        engine::settings().setString("language_version", "0.9");
         if (realmsLoaded) {
             serveTwoRealms(server);
             server.on("Config.language", brokenOff());
@@ -285,5 +284,8 @@ TEST_F(BeginSceneTest, WhenTheRetryDialogsOwnSearchSucceedsTheGameGoesOnOnTheCho
         runFor(0.1);
         EXPECT_TRUE(mainSceneRuns()) << realmsLoaded;
         EXPECT_EQ(CGameData::Inst()->Getnet(), server.url() + "/second/Web/Api/api.php?") << realmsLoaded;
+        if (realmsLoaded) {
+            EXPECT_EQ(engine::settings().getString("language_version"), "1.0") << "the dialog's bag is the new one";
+        }
     }
 }
