@@ -12,11 +12,8 @@
 
 #include "Common/CUiLayerBase.h"
 
-#include <string>
-
-// The tab screens as the main scene holds them, and the operations it asks of each beyond enter() and exit().
-// This file is the one seam between the main scene and the screens: a tab whose screen is not built yet has a
-// stand-in named for it that keeps the bottom bar working, and a screen slots in by replacing its stand-in here.
+// The tab screens as the main scene holds them. This file is the one seam between the main scene and the screens:
+// each tab's class names the screen that it shows.
 
 enum enBottomTab {
     enBottomTab_Arena = 0,
@@ -25,24 +22,6 @@ enum enBottomTab {
     enBottomTab_Shop = 3,
     enBottomTab_Friend = 4,
     enBottomTab_Other = 5,
-};
-
-/// A tab with no screen yet: a titled, empty page that keeps itself parked while another tab is current.
-class StandInScreen : public CUiLayerBase {
-public:
-    explicit StandInScreen(std::string titleKey);
-
-    void enter() override;
-    void exit() override;
-
-    const std::string& titleKey() const { return m_titleKey; }
-    /// Calls of the operations that the screen will carry out, for the stand-in to count.
-    int requests() const { return m_requests; }
-    void request() { ++m_requests; }
-
-private:
-    std::string m_titleKey;
-    int m_requests = 0;
 };
 
 /// The dungeon tab; the pause menu of its battles opens the settings panel of the other tab.
@@ -72,7 +51,7 @@ protected:
 /// The reward panel after an arena replay; parked until shown.
 class PvpRewardPanel : public PVPMngr {};
 
-// The screen that the main scene builds for each tab: a built screen takes the place of its stand-in here.
+// The screen that the main scene builds for each tab.
 using ArenaTab = ArenaScreen;
 using GeneralTab = GeneralScreen;
 using GachaTab = GachaScreen;

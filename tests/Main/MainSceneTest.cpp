@@ -7,6 +7,8 @@
 #include "Login/CLoginLayer.h"
 #include "Login/NewbieLayer.h"
 
+#include "Cards/CGeneralLayer.h"
+
 #include "Common/CommDlg.h"
 #include "Common/Dialog1.h"
 #include "Common/Dialog2.h"
@@ -201,25 +203,45 @@ TEST_F(MainSceneTest, TheCardTitleCentresItsStarsAndGoesWithNumberZero) {
 }
 
 TEST_F(MainSceneTest, WarningAnswersLeadToTheirScreens) {
-    main->showFullCostDlg();
-    EXPECT_FALSE(main->getBottomPanelIsEnableOrNot());
-    ASSERT_TRUE(main->warningDialog(1));
-    main->dl2CallBack({.ok = true, .choice = 111});
-    EXPECT_TRUE(main->getBottomPanelIsEnableOrNot());
-    EXPECT_FALSE(main->warningDialog(1));
-    EXPECT_EQ(main->currentScreen(), main->screen(enBottomTab_General));
-    // A stand-in counts what the screen is asked to do.
-    const auto* general = dynamic_cast<StandInScreen*>(main->screen(enBottomTab_General));
-    if (general) {
-        EXPECT_EQ(general->requests(), 1);
+    struct Case {
+        void (MainScene::*show)();
+        int warning;
+        int choice;
+        int screen;
+        /// What the generals tab shows then, and the request it is waiting for.
+        GeneralScreenType generals;
+        GeneralRequestPhase phase;
+    };
+    const std::vector<Case> cases{
+        {&MainScene::showFullCostDlg, 1, 111, enBottomTab_General, GeneralScreenType_Team, GeneralRequestPhase_None},
+        {&MainScene::showFoodInTeam, 2, 2012, enBottomTab_General, GeneralScreenType_Team, GeneralRequestPhase_None},
+        {&MainScene::showFoodUpThreeStars, 3, 2014, enBottomTab_General, GeneralScreenType_Team,
+         GeneralRequestPhase_None},
+        {&MainScene::showFullPackDlg, 0, 12, enBottomTab_General, GeneralScreenType_PwUpBasePick,
+         GeneralRequestPhase_None},
+        {&MainScene::showFullPackDlg, 0, 13, enBottomTab_General, GeneralScreenType_Sell, GeneralRequestPhase_None},
+        {&MainScene::showFullPackDlg, 0, 11, enBottomTab_Shop, GeneralScreenType_Sell, GeneralRequestPhase_None},
+        {&MainScene::showFoodUpThreeStars, 3, Dialog2::kOkChoice, enBottomTab_General, GeneralScreenType_Sell,
+         GeneralRequestPhase_PwUp},
+    };
+    // A box of no room is always full.
+    server.on("Scene.init", R"({"rc":0,"user_info":{"max_card_num":0}})");
+    logIn();
+    const auto* general = dynamic_cast<CGeneralLayer*>(main->screen(enBottomTab_General));
+    ASSERT_TRUE(general);
+    for (const Case& expected : cases) {
+        (main.get()->*expected.show)();
+        EXPECT_FALSE(main->getBottomPanelIsEnableOrNot()) << expected.choice;
+        ASSERT_TRUE(main->warningDialog(expected.warning)) << expected.choice;
+        main->dl2CallBack({.ok = true, .choice = expected.choice});
+        EXPECT_FALSE(main->warningDialog(expected.warning)) << expected.choice;
+        EXPECT_EQ(main->currentScreen(), main->screen(expected.screen)) << expected.choice;
+        EXPECT_EQ(general->screenType(), expected.generals) << expected.choice;
+        EXPECT_EQ(general->requestPhase(), expected.phase) << expected.choice;
+        if (expected.phase == GeneralRequestPhase_None) {
+            EXPECT_TRUE(main->getBottomPanelIsEnableOrNot()) << expected.choice;
+        }
     }
-
-    main->showFoodUpThreeStars();
-    main->dl2CallBack({.ok = true, .choice = Dialog2::kOkChoice});
-    if (general) {
-        EXPECT_EQ(general->requests(), 2);
-    }
-    EXPECT_FALSE(main->warningDialog(3));
 }
 
 TEST_F(MainSceneTest, TheConnectingDialogIsShownOnce) {
