@@ -201,7 +201,11 @@ CUiLayerBase* MainScene::screen(int tab) const {
 
 void MainScene::makeCurrent(CUiLayerBase* screen, bool callEnter) {
     m_pCurScreen = screen;
-    if (screen && callEnter)
+    if (!screen)
+        return;
+    // Back from where a warning's answer put it.
+    screen->setPosition({0, 0});
+    if (callEnter)
         screen->enter();
 }
 

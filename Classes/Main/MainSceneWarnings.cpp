@@ -81,10 +81,12 @@ void MainScene::closeWarning(Warning warning) {
 
 void MainScene::dl2CallBack(const Dialog2Ret& answer) {
     enableBottomPanel(true);
-    // The screen that showed the warning is left, so that it is not drawn under the one the answer opens.
+    // The screen below the warning has either been left already, by the tab switch that found the box full, or still
+    // shows what the warning was about: it is put out of sight, not left again, so that the screen the answer opens
+    // is not drawn over it.
     const auto openInstead = [this](CUiLayerBase* next) {
-        if (m_pCurScreen != next)
-            leaveCurrent();
+        if (m_pCurScreen && m_pCurScreen != next)
+            m_pCurScreen->setPosition(kParkedPos);
         makeCurrent(next, false);
     };
     switch (answer.choice) {

@@ -8,10 +8,13 @@
 #include "Login/NewbieLayer.h"
 
 #include "Cards/CGeneralLayer.h"
+#include "Other/OtherMain.h"
 
+#include "Common/CListLayer.h"
 #include "Common/CommDlg.h"
 #include "Common/Dialog1.h"
 #include "Common/Dialog2.h"
+#include "Common/Layout.h"
 #include "Common/Results.h"
 
 #include "Data/CGameData.h"
@@ -242,6 +245,24 @@ TEST_F(MainSceneTest, WarningAnswersLeadToTheirScreens) {
             EXPECT_TRUE(main->getBottomPanelIsEnableOrNot()) << expected.choice;
         }
     }
+}
+
+TEST_F(MainSceneTest, AWarningsAnswerPutsTheScreenBelowOutOfSightWithoutLeavingItAgain) {
+    main->gotoOtherMain();
+    runFor(0.6);
+    auto* other = dynamic_cast<OtherMain*>(main->screen(enBottomTab_Other));
+    ASSERT_TRUE(other);
+    const engine::Vec2 listAt = other->menuList().position();
+    ASSERT_EQ(listAt, engine::Vec2(0, 0));
+
+    main->showFullCostDlg();
+    main->dl2CallBack({.ok = true, .choice = 111});
+    EXPECT_EQ(main->currentScreen(), main->screen(enBottomTab_General));
+    EXPECT_EQ(other->menuList().position(), listAt) << "the other tab got no exit()";
+    EXPECT_EQ(other->position(), kParkedPos) << "nor does it show under the generals tab";
+
+    main->gotoOtherMain();
+    EXPECT_EQ(other->position(), engine::Vec2(0, 0));
 }
 
 TEST_F(MainSceneTest, TheConnectingDialogIsShownOnce) {
