@@ -5,10 +5,14 @@
 
 #include "Data/CGameData.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 using engine::Vec2;
 
 // The reward views of the board. Rows are laid out in the design space and run down from y 600 in steps of 50;
-// each row is a flow of texts and yellow numbers, left to right.
+// the login gift's rows stand in columns, the others are each a flow of texts and yellow numbers, left to right.
 
 namespace {
 constexpr int kLabelZ = 20;
@@ -16,10 +20,6 @@ constexpr float kFirstRowY = 600;
 constexpr float kRowStep = 50;
 constexpr engine::Color kNumberColor{255, 211, 37};
 constexpr float kGap = 8;
-constexpr float kHeadingX = 150;
-constexpr float kHeadingFontSize = 34;
-constexpr float kRewardX = 250;
-constexpr float kRewardFontSize = 30;
 constexpr float kLendFontSize = 28;
 constexpr float kLendX = 60;
 constexpr float kInviteFontSize = 30;
@@ -27,6 +27,33 @@ constexpr float kInviteHeadFontSize = 32;
 constexpr float kInviteX = 80;
 constexpr engine::Size kInviteHeadBox{560, 40};
 constexpr float kCentreX = 320;
+
+/// The login-gift rows stand in columns: a boxed label, then the number and its unit a set way after the box.
+struct GiftColumns {
+    float labelX;
+    engine::Size labelBox;
+    float fontSize;
+    /// The number's left edge, after the label's width.
+    float numberX;
+    /// The unit's left edge, after the label's width and the number's allowance.
+    float unitX;
+};
+constexpr GiftColumns kHeadingColumns{150, {140, 36}, 34, 142, 150};
+constexpr GiftColumns kRewardColumns{250, {140, 36}, 30, 230, 250};
+constexpr GiftColumns kPointsColumns{250, {160, 36}, 30, 230, 250};
+/// The drop shadow reaches this far right of a text.
+constexpr float kShadowClearance = 2;
+/// Small enough that up to five digits keep within their allowance.
+constexpr float kGiftNumberFontSize = 18;
+
+/// The room a number takes before its unit; a number of more than five digits gets none.
+float digitAllowance(int value) {
+    constexpr std::array<std::pair<int, float>, 5> kRooms{{{9, 8}, {99, 20}, {999, 32}, {9999, 44}, {99999, 52}}};
+    for (const auto& [most, room] : kRooms)
+        if (value <= most)
+            return room;
+    return 0;
+}
 
 struct Part {
     std::string text;
@@ -61,6 +88,23 @@ public:
         }
     }
 
+    void columns(int index, const GiftColumns& columns, const std::string& label, int value, const std::string& unit) {
+        const float y = kFirstRowY - kRowStep * static_cast<float>(index);
+        auto name = add(TextNode::shadowed(label, columns.labelBox, engine::Align::Left, columns.fontSize),
+                        {columns.labelX, y});
+        const float labelWidth = name->contentSize().width;
+        const Part amount = number(value);
+        auto figure = add(TextNode::shadowed(amount.text, {}, engine::Align::Left, kGiftNumberFontSize, kNumberColor),
+                          {labelWidth + columns.numberX, y});
+        figure->setAnchorPoint({0, 0.5});
+        // Past five digits the allowance is gone: the unit then follows the number rather than cover it.
+        const float unitX =
+            std::max(labelWidth + digitAllowance(value) + columns.unitX,
+                     figure->position().x + m_origin.x + figure->contentSize().width + kShadowClearance);
+        auto after = add(TextNode::shadowed(unit, {}, engine::Align::Left, columns.fontSize), {unitX, y});
+        after->setAnchorPoint({0, 0.5});
+    }
+
     void heading(int index, const std::string& line, float fontSize) {
         auto label =
             m_board.addChild(TextNode::shadowed(line, kInviteHeadBox, engine::Align::Centre, fontSize), kLabelZ);
@@ -68,6 +112,12 @@ public:
     }
 
 private:
+    engine::Ref<TextNode> add(engine::Ref<TextNode> label, Vec2 at) {
+        m_board.addChild(label, kLabelZ);
+        label->setPosition(at - m_origin);
+        return label;
+    }
+
     engine::Node& m_board;
     Vec2 m_origin;
 };
@@ -79,19 +129,18 @@ void CNotice::showNoticeGift() {
     const CLoginRewardInfo second = store.getLoginRewardInfo2().value_or(CLoginRewardInfo{});
     BoardWriter board(*m_pBoard);
     int row = 0;
-    board.row(row++, kHeadingX, kHeadingFontSize, {text("loginacount"), number(second.total_logins), text("日")});
-    const auto rewards = [&](const CLoginRewardInfo& info, const Part& pointsLabel) {
+    board.columns(row++, kHeadingColumns, localized("loginacount"), second.total_logins, localized("日"));
+    const auto rewards = [&](const CLoginRewardInfo& info, const std::string& pointsLabel) {
         if (info.prizeCoin > 0)
-            board.row(row++, kRewardX, kRewardFontSize,
-                      {text("coinreward"), number(info.prizeCoin), text("arenaTip5")});
+            board.columns(row++, kRewardColumns, localized("coinreward"), info.prizeCoin, localized("arenaTip5"));
         if (info.prizeGold > 0)
-            board.row(row++, kRewardX, kRewardFontSize, {text("goldreward"), number(info.prizeGold), text("coin")});
+            board.columns(row++, kRewardColumns, localized("goldreward"), info.prizeGold, localized("coin"));
         if (info.prizePoint > 0)
-            board.row(row++, kRewardX, kRewardFontSize, {pointsLabel, number(info.prizePoint), text("point")});
+            board.columns(row++, kPointsColumns, pointsLabel, info.prizePoint, localized("point"));
     };
-    rewards(second, text("cnoticetip1"));
-    board.row(row++, kHeadingX, kHeadingFontSize, {text("loginlast"), number(first.login_days), text("日")});
-    rewards(first, {localized("addFriendTip1") + localized("help_point")});
+    rewards(second, localized("cnoticetip1"));
+    board.columns(row++, kHeadingColumns, localized("loginlast"), first.login_days, localized("日"));
+    rewards(first, localized("addFriendTip1") + localized("help_point"));
 }
 
 void CNotice::showLendInfo() {

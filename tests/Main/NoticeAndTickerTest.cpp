@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 using testing::Contains;
 using testing::Not;
@@ -167,4 +168,54 @@ TEST_F(NoticeAndTickerTest, ASecondLoginsBoardReplacesTheFirstSoThatOneOkClosesI
         main->noticeBoard()->callBackMenu();
     EXPECT_EQ(boards(), 0);
     EXPECT_TRUE(main->getBottomPanelIsEnableOrNot());
+}
+
+TEST_F(NoticeAndTickerTest, TheLoginGiftStandsInColumnsWithRoomForEachNumbersDigits) {
+    server.on("Activity.getLoginReward", R"({"rc":0,"user_info":{"login_days":7,"total_logins":0},)"
+                                         R"("reward":{"id":1,"prizeCoin":5,"prizeGold":12000,"prizePoint":250}})");
+    server.on("type=2", R"({"rc":0,"user_info":{"login_days":0,"total_logins":1234},)"
+                        R"("reward":{"id":2,"prizeCoin":88,"prizeGold":999999,"prizePoint":3}})");
+    CGameData::Inst()->requestIndex();
+    CGameData::Inst()->getLoginReward();
+    CGameData::Inst()->getLoginReward2();
+    auto main = scene->addChild(engine::Ref<MainScene>(MainScene::Inst()));
+    main->showGiftNotice();
+    ASSERT_TRUE(main->rewardBoard());
+    const engine::Node& board = *main->rewardBoard()->board();
+    const auto& labels = board.children();
+    // Left edges and widths of the texts in the design space, from the board's lower-left corner.
+    const auto left = [&board](const engine::Node& node) {
+        const engine::Label& text = *dynamic_cast<const TextNode&>(node).textLabel();
+        return board.position().x - board.contentSize().width / 2 + node.position().x + text.position().x -
+               text.anchorPoint().x * text.contentSize().width;
+    };
+    const auto width = [](const engine::Node& node) {
+        return dynamic_cast<const TextNode&>(node).textLabel()->contentSize().width;
+    };
+
+    struct Case {
+        const char* number;
+        float numberLeft;
+        /// None: past five digits the unit only has to clear the number.
+        std::optional<float> unitLeft;
+    };
+    // Labels of 140 points (160 for the points rows); headings from 142 and 150, rewards from 230 and 250.
+    const std::vector<Case> cases{
+        {"1234", 282, 334}, {"88", 370, 410}, {"999999", 370, std::nullopt}, {"3", 390, 418},
+        {"7", 282, 298},    {"5", 370, 398},  {"12000", 370, 442},           {"250", 390, 442},
+    };
+    for (const Case& expected : cases) {
+        const auto number = std::find_if(labels.begin(), labels.end(), [&](const auto& child) {
+            const auto* label = dynamic_cast<const TextNode*>(child.get());
+            return label && label->string() == expected.number;
+        });
+        ASSERT_NE(number, labels.end()) << expected.number;
+        ASSERT_NE(number + 1, labels.end()) << expected.number;
+        const engine::Node& unit = **(number + 1);
+        EXPECT_FLOAT_EQ(left(**number), expected.numberLeft) << expected.number;
+        if (expected.unitLeft) {
+            EXPECT_FLOAT_EQ(left(unit), *expected.unitLeft) << expected.number;
+        }
+        EXPECT_LE(left(**number) + width(**number), left(unit)) << expected.number << " covers its unit";
+    }
 }
