@@ -59,6 +59,28 @@ std::vector<Band> bandsOf(const engine::Node& layer) {
     return bands;
 }
 
+/// A reply whose connection closes halfway: a transport failure.
+FakeServer::Reply brokenOff() {
+    return {R"({"rc":0,"servers":[]})", 200, FakeServer::Delivery::BrokenOff};
+}
+
+/// The store keeps the realm list of an earlier start: an empty list takes its place.
+void forgetRealms(FakeServer& server) {
+    server.forget();
+    server.on("ServerUrl1.php", R"({"servers":[]})");
+    CGameData::Inst()->reqRealmInfo();
+    server.forget();
+}
+
+/// Discovery names a game server of its own, apart from the two realms.
+void serveTwoRealms(FakeServer& server) {
+    server.on("ServerUrl.php", server.url() + "/found");
+    server.on("ServerUrl1.php", R"({"servers":[{"name":"First","url":")" + server.url() +
+                                    R"(/first","notice":"Welcome"},{"name":"Second","url":")" + server.url() +
+                                    R"(/second","notice":"Hello"}]})");
+    server.on("Config.langVer", R"({"rc":0,"ver":"1.0"})");
+    server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
+}
 } // namespace
 
 TEST_F(BeginSceneTest, TheDesignFitsTheScreenWithBandsOnTheSpareSides) {
@@ -162,6 +184,7 @@ TEST_F(BeginSceneTest, TheRealmBoxOffersTheRealmsAndASwitchKeepsEachRealmsAccoun
 }
 
 TEST_F(BeginSceneTest, AServerAnsweringWithAPageShowsTheNetworkDialogWhoseButtonGoesOnOnceItIsBack) {
+    forgetRealms(server);
     server.on("ServerUrl", FakeServer::Reply{"<html>maintenance</html>", 200});
     server.on("method=", FakeServer::Reply{"<html>maintenance</html>", 200});
     BeginScene& scene = start();
@@ -171,7 +194,11 @@ TEST_F(BeginSceneTest, AServerAnsweringWithAPageShowsTheNetworkDialogWhoseButton
     ASSERT_TRUE(dialogOf(scene));
     EXPECT_NE(dialogOf(scene)->status(), 0);
 
+    // With no realm known the bag had no server to go to: the dialog after the press finds one as it is made.
     serveStartUp();
+    scene.cb1CommDlg({});
+    runFor(0.1);
+    ASSERT_FALSE(mainSceneRuns());
     scene.cb1CommDlg({});
     runFor(0.1);
     EXPECT_TRUE(mainSceneRuns());
@@ -197,31 +224,6 @@ TEST_F(BeginSceneTest, WithTheServerDownTheDialogWaitsAndTheGameGoesOnOnceItIsUp
     runFor(0.1);
     EXPECT_TRUE(mainSceneRuns());
 }
-
-namespace {
-/// A reply whose connection closes halfway: a transport failure.
-FakeServer::Reply brokenOff() {
-    return {R"({"rc":0,"servers":[]})", 200, FakeServer::Delivery::BrokenOff};
-}
-
-/// The store keeps the realm list of an earlier start: an empty list takes its place.
-void forgetRealms(FakeServer& server) {
-    server.forget();
-    server.on("ServerUrl1.php", R"({"servers":[]})");
-    CGameData::Inst()->reqRealmInfo();
-    server.forget();
-}
-
-/// Discovery names a game server of its own, apart from the two realms.
-void serveTwoRealms(FakeServer& server) {
-    server.on("ServerUrl.php", server.url() + "/found");
-    server.on("ServerUrl1.php", R"({"servers":[{"name":"First","url":")" + server.url() +
-                                    R"(/first","notice":"Welcome"},{"name":"Second","url":")" + server.url() +
-                                    R"(/second","notice":"Hello"}]})");
-    server.on("Config.langVer", R"({"rc":0,"ver":"1.0"})");
-    server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
-}
-} // namespace
 
 TEST_F(BeginSceneTest, EachPressOfTheRetryButtonSearchesForTheServersOnce) {
     struct Case {
