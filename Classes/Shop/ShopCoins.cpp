@@ -1,5 +1,5 @@
 // The coin packs. The platform takes the payment; the game only learns of it from the platform's event and then
-// from the coin balance, which the poll asks for until it has changed.
+// from the coin balance, which the poll asks for until it has risen above the balance at the purchase's start.
 #include "Shop/ShopMain.h"
 
 #include "Shop/PaySelectLayer.h"
@@ -75,7 +75,6 @@ void ShopMain::enterCoinList() {
     slideBack(kBackY);
     m_pScrollBar->setVisible(true);
     showHint("naviText_coin_%d", 3);
-    m_iCoinBefore = currentCoins();
 }
 
 void ShopMain::coinBtnAdd(const char* pricePicture, int buttonTag, bool badge) {
@@ -107,6 +106,9 @@ void ShopMain::payBtnCB(int buttonTag) {
     playClick();
     innerExit();
     m_iGoodsIndex = buttonTag + 1;
+    // The balance the purchase is measured against, kept until its poll ends: opening the list again meanwhile
+    // must not take a balance that already holds the new coins.
+    m_iCoinBefore = currentCoins();
     m_pPaySelectLayer->setVisible(true);
     CGameData& store = *CGameData::Inst();
     const std::optional<CUserInfo> player = store.getUsrInfo();
@@ -123,9 +125,9 @@ void ShopMain::cbPaySelectLayer(engine::Node* /*sender*/) {
     schedule(&ShopMain::cbCheckPayResult, kPayPollSeconds);
 }
 
-bool ShopMain::takeChangedBalance() {
+bool ShopMain::takeRisenBalance() {
     const int coins = currentCoins();
-    if (coins == m_iCoinBefore)
+    if (coins <= m_iCoinBefore)
         return false;
     m_iCoinBefore = coins;
     SceneHost::current().updateUsrInf();
@@ -168,7 +170,7 @@ void ShopMain::cbCheckPayResult(float /*elapsed*/) {
 }
 
 void ShopMain::onPaySuccessTick(const BridgeEvent& seen) {
-    if (takeChangedBalance()) {
+    if (takeRisenBalance()) {
         LOG_DEBUG(kTag, "收到元宝");
         JNIProxy::getUserId(jCmdPaySuccessText, localized("businessuce"));
         JNIProxy::resetEvent(seen);
@@ -188,7 +190,7 @@ void ShopMain::onPaySuccessTick(const BridgeEvent& seen) {
 }
 
 void ShopMain::onWeidaiPaidTick(const BridgeEvent& seen) {
-    if (takeChangedBalance()) {
+    if (takeRisenBalance()) {
         LOG_DEBUG(kTag, "收到元宝");
         JNIProxy::resetEvent(seen);
         unschedule(&ShopMain::cbCheckPayResult);
@@ -203,8 +205,8 @@ void ShopMain::onPayScreenLeftTick(const BridgeEvent& seen) {
     store.getPayStatus(0, m_iGoodsIndex);
     if (store.getReqStat() != kReqStatOk)
         return;
-    const bool changed = currentCoins() != m_iCoinBefore;
-    if (changed || s_leftCounter > kPayGiveUpTicks) {
+    const bool risen = currentCoins() > m_iCoinBefore;
+    if (risen || s_leftCounter > kPayGiveUpTicks) {
         LOG_DEBUG(kTag, "收到元宝或者计数已到:%d", s_leftCounter);
         m_iCoinBefore = currentCoins();
         SceneHost::current().updateUsrInf();

@@ -135,8 +135,9 @@ private:
     void backToMenu();
 
     void coinBtnAdd(const char* pricePicture, int buttonTag, bool badge);
-    /// Takes a balance that differs from the one before the purchase; false when it has not changed.
-    bool takeChangedBalance();
+    /// Takes a balance above the one at the purchase's start; false while it is not higher. Coins spent meanwhile
+    /// lower it, so only a rise shows that the purchase has arrived.
+    bool takeRisenBalance();
     // One tick of the poll for an event of that kind, which it takes once the purchase has ended.
     void onPaySuccessTick(const BridgeEvent& seen);
     void onWeidaiPaidTick(const BridgeEvent& seen);

@@ -221,6 +221,56 @@ TEST(ShopCoins, ABuySendsTheGoodsIndexAndAChangedBalanceEndsThePoll) {
     EXPECT_EQ(shop.coinBefore(), 150);
 }
 
+TEST(ShopCoins, CoinsThatArriveWhileTheListIsOpenedAgainStillConfirmThePurchase) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    shop.beginCoinShop();
+    kit.buy(3);
+    ShopKit::report(jEventPaySuccess);
+    // Back to the menu and into the coin packs again before the first tick: the menu's reply already holds the
+    // new coins.
+    kit.on("User.activity", R"({"rc":0,"paid1":1,"paid2":1,"user_info":{"uid":"u1","coin":150}})");
+    shop.btnCallback();
+    shop.beginCoinShop();
+    kit.on("Payment.getCoin", R"({"rc":0,"coin":150})");
+    kit.untilTick(1);
+    EXPECT_THAT(kit.bridge.texts(jCmdPaySuccessText), ElementsAre("businessuce"));
+    EXPECT_FALSE(shop.isPayPolling());
+    EXPECT_EQ(shop.coinBefore(), 150);
+}
+
+TEST(ShopCoins, CoinsSpentWhileThePollRunsConfirmNothing) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    kit.buy(3);
+    ShopKit::report(jEventPaySuccess);
+    kit.setPlayer(30, 20, 30);
+    kit.on("Payment.getCoin", R"({"rc":0,"coin":30})");
+    kit.untilTick(3);
+    EXPECT_THAT(kit.bridge.texts(jCmdPaySuccessText), IsEmpty());
+    EXPECT_TRUE(shop.isPayPolling());
+    EXPECT_EQ(kit.asked("Payment.getCoin"), 3);
+    kit.on("Payment.getCoin", R"({"rc":0,"coin":130})");
+    kit.untilTick(5);
+    EXPECT_THAT(kit.bridge.texts(jCmdPaySuccessText), ElementsAre("businessuce"));
+    EXPECT_FALSE(shop.isPayPolling());
+
+    // The same holds when the payment screen was left, and for an order the platform paid.
+    for (const int event : {jEventPayScreenLeft, jEventWeidaiPaid}) {
+        kit.setPlayer(50, 20, 30);
+        kit.buy(3);
+        JNIProxy::platformCallBack(std::string("order9"), event);
+        kit.setPlayer(30, 20, 30);
+        kit.on("Payment.getCoin", R"({"rc":0,"coin":30})");
+        kit.on("Payment.createWeiPaiOrder", R"({"rc":0,"status":0,"coin":30})");
+        kit.untilTick(3);
+        EXPECT_TRUE(shop.isPayPolling()) << event;
+        EXPECT_EQ(JNIProxy::pendingEvent().code, event);
+        JNIProxy::resetEvent(JNIProxy::pendingEvent());
+        kit.untilTick(4);
+    }
+}
+
 TEST(ShopCoins, AnUnconfirmedPaymentIsLateAtTick13AndGivenUpAtTick32) {
     ShopKit kit;
     ShopMain& shop = *kit.shop;
