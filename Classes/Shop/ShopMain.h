@@ -118,6 +118,8 @@ private:
     void openConfirm(const std::string& titleKey, const std::string& text,
                      void (ShopMain::*selector)(const Dialog2Ret&));
     void closeConfirm();
+    /// A confirm box's answer for the purchase of that kind.
+    void answerPurchase(const Dialog2Ret& answer, int type);
     /// Sends the purchase of that kind and sees it through.
     void startPurchase(int type);
     bool sendPurchase(int type) const;

@@ -99,32 +99,28 @@ void ShopMain::beginFriendEnlarge(engine::Node* /*sender*/) {
     showHint("naviText_boxEnlarge_%d", 2);
 }
 
-// A price of 0 lets a player without coins buy too: the answers do not look at the balance.
-void ShopMain::cbStaminaRecoverDlg(const Dialog2Ret& answer) {
+// Nothing is bought without coins, not even at a price of 0; the screen was parked when the box opened, so the
+// answer leads back to the menu then.
+void ShopMain::answerPurchase(const Dialog2Ret& answer, int type) {
     playClick();
     closeConfirm();
-    if (answer.ok)
-        startPurchase(enShopReqType_RecoverStamina);
+    const std::optional<CUserInfo> player = CGameData::Inst()->getUsrInfo();
+    if (answer.ok && player && player->coin != 0)
+        startPurchase(type);
     else
         enterShop();
+}
+
+void ShopMain::cbStaminaRecoverDlg(const Dialog2Ret& answer) {
+    answerPurchase(answer, enShopReqType_RecoverStamina);
 }
 
 void ShopMain::cbBoxEnlargeDlg(const Dialog2Ret& answer) {
-    playClick();
-    closeConfirm();
-    if (answer.ok)
-        startPurchase(enShopReqType_ExpandBox);
-    else
-        enterShop();
+    answerPurchase(answer, enShopReqType_ExpandBox);
 }
 
 void ShopMain::cbFrEnlargeDlg(const Dialog2Ret& answer) {
-    playClick();
-    closeConfirm();
-    if (answer.ok)
-        startPurchase(enShopReqType_ExpandFriend);
-    else
-        enterShop();
+    answerPurchase(answer, enShopReqType_ExpandFriend);
 }
 
 bool ShopMain::sendPurchase(int type) const {

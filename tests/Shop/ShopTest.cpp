@@ -125,6 +125,26 @@ TEST_P(ShopPurchase, AFailureCanBeSentAgainOrLeadsBackToTheMenu) {
     EXPECT_TRUE(kit.host.bottomShown);
 }
 
+TEST_P(ShopPurchase, WithoutCoinsEvenAFreePurchaseIsNotSentAndTheMenuComesBack) {
+    ShopKit kit;
+    const Purchase& purchase = GetParam();
+    ShopMain& shop = *kit.shop;
+    kit.setPrices(0, 0);
+    kit.setPlayer(0, 20, 30);
+    for (const bool ok : {true, false}) {
+        (shop.*purchase.begin)(nullptr);
+        ASSERT_TRUE(shop.confirmDialog());
+        kit.frames(1);
+        (shop.*purchase.answer)({.ok = ok});
+        EXPECT_FALSE(shop.confirmDialog());
+        EXPECT_EQ(shop.menuList().position(), engine::Vec2(640, 0)) << "the menu slides in again";
+        EXPECT_EQ(rowTags(shop.menuList()).size(), 6U) << ok;
+        kit.frames(0.1);
+        EXPECT_EQ(kit.asked(purchase.method), 0) << ok;
+        EXPECT_FALSE(prompt(shop));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachOne, ShopPurchase,
                          testing::Values(Purchase{"Stamina", &ShopMain::beginStaminaRecover,
                                                   &ShopMain::cbStaminaRecoverDlg, "Shop.recoverStamina", "shopTip12"},
@@ -181,23 +201,6 @@ TEST(Shop, LeavingTheTabClosesItsQuestions) {
     ASSERT_TRUE(shop.networkDialog());
     shop.exit();
     EXPECT_FALSE(shop.networkDialog()) << "a refusal's dialog goes with the tab";
-}
-
-TEST(Shop, AFreePurchaseWorksWithoutCoins) {
-    ShopKit kit;
-    ShopMain& shop = *kit.shop;
-    kit.setPrices(0, 0);
-    kit.setPlayer(0, 20, 30);
-    shop.beginBoxEnlarge();
-    ASSERT_TRUE(shop.confirmDialog());
-    shop.cbBoxEnlargeDlg({.ok = false});
-    EXPECT_EQ(rowTags(shop.menuList()).size(), 6U) << "cancel leads back to the menu";
-
-    shop.beginFriendEnlarge();
-    shop.cbFrEnlargeDlg({.ok = true});
-    kit.frames(0.1);
-    EXPECT_EQ(kit.asked("Shop.expandFriend"), 1);
-    EXPECT_TRUE(prompt(shop));
 }
 
 TEST(ShopCoins, ABuySendsTheGoodsIndexAndAChangedBalanceEndsThePoll) {
