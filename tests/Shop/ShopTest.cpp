@@ -372,7 +372,18 @@ TEST(ShopActivities, AClaimShowsItsPrizeAndClosingTheWindowRefreshesTheCards) {
     shop.cbConsumerGift();
     shop.cbGetConsumelist(1);
     EXPECT_TRUE(shop.networkDialog()) << "a goal still ahead is refused";
-    shop.cbGetConsumelist(42);
+    shop.btnCallback();
+
+    // A claim whose row is not in the list claims nothing and leaves the list as it is.
+    shop.cbConsumerGift();
+    kit.forgetRequests();
+    for (const int index : {3, 42, -1})
+        shop.cbGetConsumelist(index);
+    EXPECT_EQ(kit.asked("Activity.consumeReward"), 0);
+    EXPECT_FALSE(shop.rewardDialog());
+    EXPECT_FALSE(shop.networkDialog());
+    EXPECT_EQ(shop.activityList().rowCount(), 3);
+    EXPECT_EQ(shop.activityList().position(), engine::Vec2(640, 0)) << "the list is not parked";
 }
 
 TEST(ShopActivities, AFailedClaimShowsTheNetworkDialogInPlaceOfAPrize) {
@@ -400,6 +411,14 @@ TEST(ShopActivities, AFailedClaimShowsTheNetworkDialogInPlaceOfAPrize) {
     shop.cbGetConsumelistLiBao(1);
     ASSERT_TRUE(shop.rewardDialog());
     EXPECT_TRUE(holdsText(*shop.rewardDialog(), "shoptip29"));
+    shop.btnCallbackLiBao();
+
+    shop.cbConsumerliBao();
+    kit.forgetRequests();
+    shop.cbGetConsumelistLiBao(2);
+    EXPECT_EQ(kit.asked("Activity.getFirstChargeReward"), 0) << "no row 2, no claim";
+    EXPECT_FALSE(shop.rewardDialog());
+    EXPECT_FALSE(shop.networkDialog());
 }
 
 TEST(ShopActivities, LeavingTheTabTakesTheRewardWindowAndTheRefusalWithIt) {
