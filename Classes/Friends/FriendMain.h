@@ -168,7 +168,7 @@ private:
     void onCancel(int kind);
     void onRetry(int kind);
     void showFound();
-    /// Invites the player whose id the search panel holds; a refusal is shown and the invitation not sent again.
+    /// Invites the player that the last search found; a refusal is shown and the invitation not sent again.
     void sendInvitation();
 
     int m_iReqKind = FriendRequestKind_None;
@@ -178,6 +178,8 @@ private:
     int m_iAnswerTag = 0;
     /// The id that the pending request names: a friend, a requester or the searched id.
     std::string m_pendingId;
+    /// The id the last search sent, spaces removed: the one an invitation names.
+    std::string m_searchedId;
 
     engine::Ref<CSeachFriend> m_pSearch;
     engine::Ref<CFriendInfoLayer> m_pFriendInfo;

@@ -130,10 +130,10 @@ void FriendMain::onCancel(int kind) {
 
 void FriendMain::sendInvitation() {
     m_iReqKind = FriendRequestKind_None;
-    // The invitation names the player as typed, spaces and all.
+    // The invitation names the player the search found: the id as it was sent, not the field's text as typed.
     m_poller.run({
         .send =
-            [name = m_pSearch->text()] {
+            [name = m_searchedId] {
                 CGameData& store = *CGameData::Inst();
                 // Only a store busy with another request has not sent it.
                 return store.addFriendRequest(name) || store.getReqStat() != kReqStatRequesting;

@@ -31,5 +31,6 @@ void FriendMain::cbSearchFriend(const CSeachFriendRet& /*answer*/) {
         return;
     }
     m_pendingId = id;
+    m_searchedId = id;
     startRequest(FriendRequestKind_Search);
 }

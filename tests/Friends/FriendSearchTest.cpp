@@ -30,7 +30,7 @@ TEST(FriendSearch, TheFieldTakesWhatBeginsWithAnAsciiLetterOrDigit) {
         EXPECT_EQ(CSeachFriend::acceptsInsertion(c.inserted), c.taken) << c.inserted;
 }
 
-TEST(FriendSearch, TheSearchSendsTheIdWithoutSpacesAndTheInvitationAsTyped) {
+TEST(FriendSearch, TheSearchAndTheInvitationSendTheIdWithoutSpaces) {
     FriendTab tab;
     tab.tab->searchID();
     CSeachFriend& panel = tab.tab->searchPanel();
@@ -53,7 +53,7 @@ TEST(FriendSearch, TheSearchSendsTheIdWithoutSpacesAndTheInvitationAsTyped) {
 
     tab.tab->cbFriendInfoLayer({.tag = CFriendInfoLayerRet::kOk});
     tab.frames(0.1);
-    EXPECT_THAT(tab.lastPairsOf("Friend.invite"), HasSubstr("fId=7 7"));
+    EXPECT_THAT(tab.lastPairsOf("Friend.invite"), HasSubstr("fId=77&")) << "the player shown is the one invited";
     EXPECT_EQ(tab.tab->screenState(), FriendScreenState_Hub);
     EXPECT_FALSE(tab.tab->networkDialog()) << "a sent invitation says nothing more";
 }
