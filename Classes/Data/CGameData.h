@@ -278,8 +278,6 @@ public:
     bool friendListRequest();
     /// Empty when the reply has no friends. Also takes over the two counts below.
     std::vector<CFriendInf> getFriendList();
-    /// Whether the last friend-list reply holds a list at all, even an empty one.
-    bool hasFriendList() const;
     int getMaxFriendNum() const;
     int getCurFriendNum() const;
     bool reqlistRequest();

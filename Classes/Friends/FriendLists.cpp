@@ -80,8 +80,9 @@ void FriendMain::showFriendList() {
     const std::vector<CFriendInf> friends = store.getFriendList();
     m_pCountLabel->setString(engine::format("%zu/%d", friends.size(), store.getMaxFriendNum()));
     if (friends.empty()) {
-        // A reply without a list, and one with an empty list, place the notice a little apart.
-        showEmpty(localized("FriendTip6"), store.hasFriendList() ? kEmptyListAt : kNoFriendsAt);
+        // The friends' notice stands a little apart from the requests' one, whether the reply's list is empty or
+        // missing.
+        showEmpty(localized("FriendTip6"), kNoFriendsAt);
     } else {
         for (std::size_t i = 0; i < friends.size(); ++i) {
             auto row = engine::make<CMenuBtn>(friends[i]);

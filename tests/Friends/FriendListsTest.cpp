@@ -75,12 +75,13 @@ TEST(FriendLists, EmptyListsSayWhyAndLeadBackToTheHub) {
     EXPECT_EQ(tab.tab->noFriendPanel().position(), (engine::Vec2{323, 405}));
     tab.tab->cbNofriend({});
     EXPECT_EQ(tab.tab->screenState(), FriendScreenState_Hub);
-    // A list that the reply gives empty.
+    // A list that the reply gives empty reads as no friends at all.
     tab.on("Friend.getList", FriendTab::players("friends", {}, 20));
     tab.tab->enterFriendList();
     tab.frames(1);
     EXPECT_EQ(tab.tab->countLabel().string(), "0/20");
-    EXPECT_EQ(tab.tab->noFriendPanel().position(), (engine::Vec2{320, 400}));
+    EXPECT_EQ(tab.tab->noFriendPanel().infoLabel().string(), "FriendTip6");
+    EXPECT_EQ(tab.tab->noFriendPanel().position(), (engine::Vec2{323, 405}));
 
     tab.tab->enterFriendInfo();
     tab.frames(1);

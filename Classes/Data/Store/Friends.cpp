@@ -173,10 +173,6 @@ std::vector<CFriendInf> CGameData::getFriendList() {
     return friends;
 }
 
-bool CGameData::hasFriendList() const {
-    return m_protocol->getFriendLstDic()["friends"].isArray();
-}
-
 int CGameData::getMaxFriendNum() const {
     return m_state->maxFriends;
 }
