@@ -10,8 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
-#include <algorithm>
-
 using engine::Vec2;
 using rows::LabelSpec;
 
@@ -54,10 +52,10 @@ std::string CMenuBtn::normalFloorTimeLeft(unsigned int seconds) {
 std::string CMenuBtn::specialFloorTimeLeft(unsigned int seconds) {
     if (seconds == 0)
         return {};
-    // Hours are counted up, so the last day reads as one day rather than none.
+    // Hours are counted up and days down: from 23 hours to a day left the floor reads no days.
     const unsigned int hours = seconds / kHour + 1;
     if (hours > kHoursShown)
-        return timeLeft(std::max(seconds / kDay, 1U), "left_day");
+        return timeLeft(seconds / kDay, "left_day");
     return timeLeft(hours, "left_hour");
 }
 
