@@ -1,7 +1,6 @@
 #include "engine/Audio.h"
 
 #include "engine/Files.h"
-#include "engine/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -83,19 +82,65 @@ private:
     }
 };
 
+// The system's sound library, which writes its own complaints to standard error through a hook of its own.
+constexpr const char* kSystemSoundLibrary = "libasound.so.2";
+
+using SystemSoundComplaint = void (*)(const char* file, int line, const char* function, int error, const char* format,
+                                      ...);
+
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// While it lives, the system's sound library below the mixer keeps its complaints to itself: looking for a device
+/// that is not there makes it write several lines, and the host says so in one of its own. The hook is put back as
+/// it was.
+class QuietSoundLibraries {
+public:
+    QuietSoundLibraries() : m_library(SDL_LoadObject(kSystemSoundLibrary)) {
+        if (!m_library)
+            return;
+        m_setHook =
+            reinterpret_cast<int (*)(SystemSoundComplaint)>(SDL_LoadFunction(m_library, "snd_lib_error_set_handler"));
+        // The hook itself, to put back what was there.
+        const auto* hook = static_cast<SystemSoundComplaint*>(SDL_LoadFunction(m_library, "snd_lib_error"));
+        if (!m_setHook || !hook) {
+            m_setHook = nullptr;
+            return;
+        }
+        m_previous = *hook;
+        m_setHook(&ignoreComplaint);
+    }
+
+    ~QuietSoundLibraries() {
+        if (m_setHook)
+            m_setHook(m_previous);
+        if (m_library)
+            SDL_UnloadObject(m_library);
+    }
+
+    QuietSoundLibraries(const QuietSoundLibraries&) = delete;
+    QuietSoundLibraries& operator=(const QuietSoundLibraries&) = delete;
+
+private:
+    void* m_library;
+    int (*m_setHook)(SystemSoundComplaint) = nullptr;
+    SystemSoundComplaint m_previous = nullptr;
+};
+
 } // namespace
 
 /// The open mixer and the sounds decoded for it.
 class Audio::Device {
 public:
-    static std::unique_ptr<Device> open(Files& assets) {
+    /// Null, with the reason in `whyNot`, when there is no device to open.
+    static std::unique_ptr<Device> open(Files& assets, std::string& whyNot) {
+        const QuietSoundLibraries quiet;
         std::unique_ptr<Mixer> mixer = Mixer::load();
         if (mixer && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             if (mixer->openAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0)
                 return std::make_unique<Device>(assets, std::move(mixer));
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-        LOG_LINE(Info, "engine", "no sound device: %s", SDL_GetError());
+        whyNot = SDL_GetError();
         return nullptr;
     }
 
@@ -143,8 +188,14 @@ private:
     Cache<Mix_Chunk> m_effects;
 };
 
-Audio::Audio(Files& assets, bool openDevice)
-    : m_assets(assets), m_device(openDevice ? Device::open(assets) : nullptr) {}
+Audio::Audio(Files& assets, bool openDevice) : m_assets(assets) {
+    if (openDevice) {
+        std::string whyNot;
+        m_device = Device::open(assets, whyNot);
+        if (!m_device)
+            m_noDevice = std::move(whyNot);
+    }
+}
 
 Audio::~Audio() = default;
 

@@ -35,6 +35,10 @@ public:
     /// The effects played since the last call; only the latest few hundred are kept.
     std::vector<std::string> takePlayedEffects();
 
+    /// Why the device that was asked for could not be opened; nothing when it is open or was not asked for. The
+    /// host tells the player: the sound libraries are kept quiet while the device is looked for.
+    const std::optional<std::string>& noDevice() const { return m_noDevice; }
+
 private:
     class Device;
 
@@ -45,6 +49,7 @@ private:
     std::optional<std::string> m_music;
     bool m_musicPaused = false;
     std::vector<std::string> m_played;
+    std::optional<std::string> m_noDevice;
 };
 
 /// The running engine's sound.

@@ -4,7 +4,9 @@
 #include "hosts/common/Session.h"
 #include "hosts/desktop/TouchTrace.h"
 
+#include "engine/Audio.h"
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/Window.h"
 
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
         error);
     if (!session)
         return fail(error);
+    if (const auto& noDevice = engine::audio().noDevice())
+        LOG_LINE(Warning, hosts::kHostTag, "no sound device, so the game plays in silence: %s", noDevice->c_str());
     hosts::traceTouches();
     window->run(session->application(), [&session] { session->runFrame(); });
     return 0;

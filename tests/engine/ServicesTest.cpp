@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "tests/engine/Canvas.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -40,6 +41,39 @@ TEST(Sound, WithoutADeviceKeepsItsBooksInSilenceAndReportsMissingSounds) {
     EXPECT_EQ(sound.takePlayedEffects(), (std::vector<std::string>{"btnok.wav", "btnok.wav"}));
     EXPECT_TRUE(sound.takePlayedEffects().empty());
     EXPECT_EQ(files().missingAssets(), (std::vector<std::string>{"battle.mp3", "missing.wav"}));
+}
+
+TEST(Sound, LookingForAMissingDeviceKeepsTheSystemLibraryQuietAndPutsItsHookBack) {
+    // A system sound library whose configuration names no device: opening the default one fails, as on a machine
+    // without sound, and the library writes its own complaint.
+    void* library = SDL_LoadObject("libasound.so.2");
+    if (!library)
+        GTEST_SKIP() << "no system sound library";
+    const auto openDevice =
+        reinterpret_cast<int (*)(void**, const char*, int, int)>(SDL_LoadFunction(library, "snd_pcm_open"));
+    ASSERT_TRUE(openDevice);
+    TestEngine engine;
+    std::ofstream(engine.folder.path("sound.conf")) << "";
+    setenv("ALSA_CONFIG_PATH", engine.folder.path("sound.conf").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+
+    testing::internal::CaptureStderr();
+    std::optional<std::string> noDevice;
+    {
+        Audio sound(files(), true);
+        noDevice = sound.noDevice();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(noDevice.has_value() && !noDevice->empty()) << "the reason is kept for the player";
+
+    // Past the search, the library's complaints are its own again.
+    testing::internal::CaptureStderr();
+    void* device = nullptr;
+    EXPECT_LT(openDevice(&device, "default", 0, 0), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CONFIG_PATH");
+    SDL_UnloadObject(library);
 }
 
 TEST(Files, NamesThatWouldLeaveTheAssetFolderAreRefused) {
