@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -132,4 +133,19 @@ void Journey::reachMainScreen() {
     enterGame();
     logIn();
     readNotices();
+}
+
+bool aLoggedFolderHolds(const std::string& text, const std::vector<std::string>& more) {
+    std::vector<std::string> folders = more;
+    folders.push_back(SG_ASSET_DIR);
+    folders.push_back(std::filesystem::temp_directory_path().string());
+    return std::ranges::any_of(folders,
+                               [&text](const std::string& folder) { return folder.find(text) != std::string::npos; });
+}
+
+std::string accountNoFolderHolds(const std::string& name, const std::vector<std::string>& more) {
+    std::string account = name;
+    for (int number = 2; aLoggedFolderHolds(account, more); ++number)
+        account = name + std::to_string(number);
+    return account;
 }

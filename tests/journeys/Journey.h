@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// One run of the game as a player sees it, through the program that drives it without a window.
 class Journey {
@@ -71,3 +72,11 @@ private:
     std::unique_ptr<faults::Rig> m_faults;
     std::unique_ptr<hosts::Driver> m_driver;
 };
+
+/// Whether the path of a folder that a run's log rightly shows holds `text`: the assets, the temporary folder where
+/// runs keep their data, or one of `more`.
+bool aLoggedFolderHolds(const std::string& text, const std::vector<std::string>& more = {});
+
+/// A new player's account: `name`, with a number after it where a logged folder holds the name, so that a test that
+/// looks for the account in the log finds the account and not a path.
+std::string accountNoFolderHolds(const std::string& name, const std::vector<std::string>& more = {});
