@@ -260,6 +260,8 @@ void BeginScene::cb1CommDlg(const CommDlgRet& /*ret*/) {
 void BeginScene::backToChosenRealm() {
     CGameData& store = *CGameData::Inst();
     if (store.getReqStat() == kReqStatOk) {
+        // The bag came: the game may go on, on the server found when no realm list can be had.
+        m_updateLanguageBagState = enUpdateLanguageBagOver;
         keepBagVersion();
         if (store.getRealms()["servers"].empty())
             store.reqRealmInfo();

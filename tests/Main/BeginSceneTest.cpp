@@ -291,3 +291,25 @@ TEST_F(BeginSceneTest, WhenTheRetryDialogsOwnSearchSucceedsTheGameGoesOnOnTheCho
         }
     }
 }
+
+TEST_F(BeginSceneTest, WithTheRealmListStillMissingTheDialogsFoundServerAndBagLetTheGameGoOn) {
+    forgetRealms(server);
+    for (const char* everything : {"ServerUrl", "method="})
+        server.on(everything, brokenOff());
+    BeginScene& scene = start();
+    runFor(0.2);
+    scene.cbEnterGame();
+    while (scene.loadStep() < BeginScene::kLastLoadStep - 1)
+        runFor(0.02);
+    // Discovery and the bag are back, the realm list is not.
+    serveTwoRealms(server);
+    server.on("ServerUrl1.php", brokenOff());
+    runFor(0.02);
+    ASSERT_TRUE(dialogOf(scene));
+    ASSERT_EQ(CGameData::Inst()->getReqStat(), 0);
+
+    scene.cb1CommDlg({.retry = true});
+    runFor(0.1);
+    EXPECT_TRUE(mainSceneRuns());
+    EXPECT_EQ(CGameData::Inst()->Getnet(), server.url() + "/found/Web/Api/api.php?");
+}
