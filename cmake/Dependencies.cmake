@@ -10,6 +10,10 @@ pkg_check_modules(Http REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo pangocairo)
 find_package(CLI11 REQUIRED)
+# The Java library draws with OpenGL ES 1.1 into the context that its host makes current through EGL.
+if(SG_JNI)
+    pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv1_cm egl)
+endif()
 
 if(SG_TESTS)
     find_package(GTest REQUIRED)

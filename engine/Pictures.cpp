@@ -1,8 +1,8 @@
 #include "engine/Pictures.h"
 
 #include "engine/Bitmap.h"
+#include "engine/Drawer.h"
 #include "engine/Files.h"
-#include "engine/Renderer.h"
 #include "engine/Sheet.h"
 #include "engine/Stage.h"
 
@@ -21,6 +21,8 @@ class FileTexture final : public Texture {
 public:
     FileTexture(Files& assets, std::string name, Size size)
         : Texture(size), m_assets(assets), m_name(std::move(name)) {}
+
+    std::string name() const override { return m_name; }
 
 private:
     Bitmap rasterise(float /*density*/) const override {
@@ -124,7 +126,7 @@ void Pictures::addSheet(const std::string& name) {
         if (area.right() <= whole->size().width && area.top() <= whole->size().height)
             m_frames.try_emplace(frameName, Picture{frameName, whole, area});
     }
-    if (Renderer* renderer = stage().renderer())
+    if (Drawer* renderer = stage().renderer())
         renderer->prepare(*whole);
 }
 
@@ -138,7 +140,7 @@ void Pictures::dropUnused() {
 }
 
 void Pictures::reloadAll() {
-    if (Renderer* renderer = stage().renderer())
+    if (Drawer* renderer = stage().renderer())
         renderer->reloadTextures();
 }
 

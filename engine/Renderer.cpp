@@ -7,52 +7,20 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
+#include <utility>
 
 namespace engine {
 namespace {
 
-// The software renderer allocates a stretched quad whole, so one that a wild figure has blown up is left out.
-constexpr float kLongestSide = 16384;
-constexpr float kLargestArea = 8192.0F * 4096.0F;
-
-// Rounding the edges, not the size, keeps neighbouring quads free of seams.
-SDL_Rect pixelRect(Vec2 corner, Size size) {
-    const int left = rounded(corner.x);
-    const int top = rounded(corner.y);
-    return {left, top, rounded(corner.x + size.width) - left, rounded(corner.y + size.height) - top};
-}
-
-// Many pictures carry an alpha channel that they never use, and copying is much cheaper than blending.
-bool seeThrough(const Bitmap& bitmap) {
-    const SDL_PixelFormat& format = *bitmap->format;
-    if (format.palette || SDL_HasColorKey(bitmap.get()))
-        return true;
-    if (format.Amask == 0)
-        return false;
-    if (format.BytesPerPixel != 4 || SDL_MUSTLOCK(bitmap.get()))
-        return true;
-    for (int y = 0; y < bitmap->h; ++y) {
-        const Uint32* row = bitmap.row(y);
-        for (int x = 0; x < bitmap->w; ++x) {
-            if ((row[x] & format.Amask) != format.Amask)
-                return true;
-        }
-    }
-    return false;
-}
-
-float lengthOf(Vec2 vector) {
-    return std::hypot(vector.x, vector.y);
+SDL_Rect sdlRect(PixelRect rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
 } // namespace
 
 Texture::~Texture() {
-    if (m_renderer)
-        m_renderer->forget(*this);
+    if (m_drawer)
+        m_drawer->forget(*this);
 }
 
 Renderer::~Renderer() {
@@ -65,7 +33,7 @@ void Renderer::forget(Texture& texture) {
     if (texture.m_upload)
         SDL_DestroyTexture(texture.m_upload);
     texture.m_upload = nullptr;
-    texture.m_renderer = nullptr;
+    texture.m_drawer = nullptr;
     m_textures.erase(&texture);
 }
 
@@ -75,11 +43,11 @@ void Renderer::reloadTextures() {
 }
 
 void Renderer::prepare(Texture& texture) {
-    if (texture.m_renderer == this)
+    if (texture.m_drawer == this)
         return;
-    if (texture.m_renderer)
-        texture.m_renderer->forget(texture);
-    texture.m_renderer = this;
+    if (texture.m_drawer)
+        texture.m_drawer->forget(texture);
+    texture.m_drawer = this;
     m_textures.insert(&texture);
 
     const Bitmap bitmap = texture.rasterise(m_density);
@@ -97,16 +65,15 @@ void Renderer::fitOutput(Size surfaceSize) {
     if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 || height <= 0)
         return;
     const Size output{width, height};
-    const float density = std::min(output.width / surfaceSize.width, output.height / surfaceSize.height);
+    const auto [density, viewport] = fitOf(output, surfaceSize);
     if (std::exchange(m_density, density) != density) {
         for (Texture* texture : std::vector(m_textures.begin(), m_textures.end())) {
             if (texture->followsDensity())
                 forget(*texture);
         }
     }
-    const Size shown{surfaceSize.width * density, surfaceSize.height * density};
-    const SDL_Rect viewport = pixelRect(output.centre() - shown.centre(), shown);
-    SDL_RenderSetViewport(m_renderer, &viewport);
+    const SDL_Rect shown = sdlRect(viewport);
+    SDL_RenderSetViewport(m_renderer, &shown);
     m_surfaceInOutput = {{viewport.x / output.width, viewport.y / output.height},
                          {viewport.w / output.width, viewport.h / output.height}};
 }
@@ -132,16 +99,10 @@ void Renderer::plan(const DrawList& list, std::vector<Blit>& blits) {
 }
 
 std::optional<Blit> Renderer::blitOf(const Quad& quad, float surfaceHeight) {
-    const Transform& space = quad.toSurface;
-    const Size size{quad.size.width * lengthOf(space.xAxis) * m_density,
-                    quad.size.height * lengthOf(space.yAxis) * m_density};
-    if (!(std::max(size.width, size.height) < kLongestSide && size.width * size.height < kLargestArea))
+    const std::optional<Placement> placement = placementOf(quad, surfaceHeight, m_density);
+    if (!placement)
         return std::nullopt;
-    const Vec2 centre = space.apply(quad.size.centre());
-    const Vec2 corner = Vec2{centre.x, surfaceHeight - centre.y} * m_density - size.centre();
-    Blit blit{.target = pixelRect(corner, size), .color = quad.color, .alpha = static_cast<Uint8>(quad.opacity)};
-    if (blit.target.w == 0 || blit.target.h == 0)
-        return std::nullopt;
+    Blit blit{.target = sdlRect(placement->target), .color = quad.color, .alpha = static_cast<Uint8>(quad.opacity)};
     if (!quad.texture)
         return blit;
 
@@ -150,14 +111,15 @@ std::optional<Blit> Renderer::blitOf(const Quad& quad, float surfaceHeight) {
     if (!blit.texture)
         return std::nullopt;
     const Vec2 scale = quad.texture->m_pixelsPerPoint;
-    blit.source = pixelRect({quad.area.origin.x * scale.x, quad.area.origin.y * scale.y},
-                            {quad.area.size.width * scale.x, quad.area.size.height * scale.y});
+    blit.source = sdlRect(pixelRect({quad.area.origin.x * scale.x, quad.area.origin.y * scale.y},
+                                    {quad.area.size.width * scale.x, quad.area.size.height * scale.y}));
     const bool solid = !quad.texture->m_hasAlpha && quad.opacity == kOpaque;
     blit.blend = quad.additive ? SDL_BLENDMODE_ADD : solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    blit.degrees = std::atan2(-space.xAxis.y, space.xAxis.x) * 180 / std::numbers::pi;
-    blit.flip = space.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    blit.degrees = placement->degrees;
+    blit.flip = placement->flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     // Turned pictures keep their place to a fraction of a pixel, so that a slow turn does not wobble.
-    blit.turnedTarget = {corner.x, corner.y, size.width, size.height};
+    const Rect turned = placement->turnedTarget;
+    blit.turnedTarget = {turned.origin.x, turned.origin.y, turned.size.width, turned.size.height};
     return blit;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Drawer.h"
 #include "engine/Geometry.h"
 
 #include <memory>
@@ -19,14 +20,12 @@ class Texture;
 struct Blit;
 struct Quad;
 
-/// Draws a frame's quads as large as they fit into its output, in the middle, on black.
-class Renderer {
+/// Draws a frame's quads with SDL as large as they fit into its output, in the middle, on black.
+class Renderer final : public Drawer {
 public:
     /// Takes the renderer over; a null one draws nothing.
     explicit Renderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
-    ~Renderer();
+    ~Renderer() override;
 
     void draw(const DrawList& list);
     void present();
@@ -39,16 +38,12 @@ public:
     /// Where the surface lay in the last frame's output, in parts of the output from its upper left.
     Rect surfaceInOutput() const { return m_surfaceInOutput; }
 
-    /// Makes the texture's pixels now rather than at their first use.
-    void prepare(Texture& texture);
-    /// Has every texture made anew at its next use, as after the loss of the graphics context.
-    void reloadTextures();
+    void prepare(Texture& texture) override;
+    void reloadTextures() override;
+    void forget(Texture& texture) override;
 
 private:
-    friend class Texture;
-
     void fitOutput(Size surfaceSize);
-    void forget(Texture& texture);
     std::optional<Blit> blitOf(const Quad& quad, float surfaceHeight);
     void issue(const Blit& blit);
 

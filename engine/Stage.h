@@ -8,7 +8,7 @@ namespace engine {
 
 class Clock;
 class OffscreenRenderer;
-class Renderer;
+class Drawer;
 
 /// Runs the scene frame by frame.
 class Stage {
@@ -44,8 +44,8 @@ public:
     bool savePng(const std::string& path);
 
     /// The renderer that shows the frames, if the host has one; sheets are loaded into it ahead of their use.
-    Renderer* renderer() const { return m_renderer; }
-    void setRenderer(Renderer* renderer) { m_renderer = renderer; }
+    Drawer* renderer() const { return m_renderer; }
+    void setRenderer(Drawer* renderer) { m_renderer = renderer; }
 
 private:
     friend class Node;
@@ -62,7 +62,7 @@ private:
     bool m_paused = false;
     bool m_ended = false;
     std::atomic<bool> m_endRequested = false;
-    Renderer* m_renderer = nullptr;
+    Drawer* m_renderer = nullptr;
     // Kept from one picture to the next, so that the textures drawn into it are made once.
     std::unique_ptr<OffscreenRenderer> m_camera;
     Ref<Scene> m_scene;

@@ -127,6 +127,13 @@ TextImage::TextImage(Ref<Font> font, TextLayout layout, const TextStyle& style)
                 std::floor((m_labelSize.height - size().height) / 2)};
 }
 
+std::string TextImage::name() const {
+    std::u32string text;
+    for (const TextLayout::Line& line : m_layout.lines)
+        text += (text.empty() ? U"" : U"\n") + line.characters;
+    return "the text \"" + encodeUtf8(text) + "\"";
+}
+
 Bitmap TextImage::rasterise(float density) const {
     constexpr Uint32 kClearWhite = 0x00FFFFFF;
     density = std::min(density, kLongestSide / std::max(size().width, size().height));

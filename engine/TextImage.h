@@ -31,6 +31,7 @@ public:
     /// The size of the label that shows it, and the picture's lower-left corner within that label.
     Size labelSize() const { return m_labelSize; }
     Vec2 corner() const { return m_corner; }
+    std::string name() const override;
 
 private:
     Bitmap rasterise(float density) const override;

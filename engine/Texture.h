@@ -3,12 +3,16 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
+#include <string>
+
 struct SDL_Texture;
 
 namespace engine {
 
-class Renderer;
 class Bitmap;
+class Drawer;
+class GlRenderer;
+class Renderer;
 
 /// Pixels that a renderer can draw. They are made only when first drawn, and again after a reload.
 class Texture : public Counted {
@@ -17,11 +21,14 @@ public:
 
     /// In points.
     Size size() const { return m_size; }
+    /// What the log calls it: its file, or its text.
+    virtual std::string name() const = 0;
 
 protected:
     explicit Texture(Size size) : m_size(size) {}
 
 private:
+    friend class GlRenderer;
     friend class Renderer;
 
     /// `density` is the pixels a point that the screen could show.
@@ -29,8 +36,12 @@ private:
     virtual bool followsDensity() const { return false; }
 
     Size m_size;
-    Renderer* m_renderer = nullptr;
+    /// The one drawer that holds pixels of it, if any.
+    Drawer* m_drawer = nullptr;
     SDL_Texture* m_upload = nullptr;
+    /// The GL texture's name, 0 for none; a texture coordinate is a pixel of the picture times `m_unitsPerPixel`.
+    unsigned m_glName = 0;
+    Vec2 m_unitsPerPixel;
     Vec2 m_pixelsPerPoint;
     bool m_hasAlpha = true;
 };
