@@ -119,13 +119,13 @@ void GlRenderer::upload(Texture& texture) {
     const int width = m_anySize ? bitmap->w : powerOfTwoAtLeast(bitmap->w);
     const int height = m_anySize ? bitmap->h : powerOfTwoAtLeast(bitmap->h);
     if (width > m_largestTexture || height > m_largestTexture) {
-        LOG_LINE(Error, "engine", "%s is left out: its %d x %d pixels are more than a texture holds here (%d)",
+        LOG_LINE(Warning, "engine", "%s is left out: its %d x %d pixels are more than a texture holds here (%d)",
                  texture.name().c_str(), bitmap->w, bitmap->h, m_largestTexture);
         return;
     }
     const Bitmap pixels(SDL_ConvertSurfaceFormat(bitmap.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!pixels || pixels->pitch != pixels->w * 4) {
-        LOG_LINE(Error, "engine", "%s is left out: its pixels could not be read (%s)", texture.name().c_str(),
+        LOG_LINE(Warning, "engine", "%s is left out: its pixels could not be read (%s)", texture.name().c_str(),
                  SDL_GetError());
         return;
     }
@@ -146,7 +146,7 @@ void GlRenderer::upload(Texture& texture) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels->w, pixels->h, GL_RGBA, GL_UNSIGNED_BYTE, pixels->pixels);
     }
     if (const GLenum error = glGetError(); error != GL_NO_ERROR || name == 0) {
-        LOG_LINE(Error, "engine", "%s is left out: the GL took none of its %d x %d pixels (error 0x%x)",
+        LOG_LINE(Warning, "engine", "%s is left out: the GL took none of its %d x %d pixels (error 0x%x)",
                  texture.name().c_str(), bitmap->w, bitmap->h, error);
         glDeleteTextures(1, &name);
         return;

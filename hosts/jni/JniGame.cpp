@@ -15,18 +15,41 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Pictures.h"
-#include "engine/Renderer.h"
 #include "engine/Stage.h"
+#include "engine/gl/GlRenderer.h"
 
 #include <atomic>
 #include <dlfcn.h>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 namespace jni {
 namespace {
 
 std::unique_ptr<JniGame> game;
 std::atomic<bool> finishRequested = false;
+/// A surface without pixels came before the game could start; the game starts with the next one that has some.
+bool awaitingSurface = false;
+/// Why frames are being skipped, once it has been logged; empty while they are drawn.
+std::string skipping;
+
+bool verboseLog() {
+    return hosts::environmentVariable("STONEGENERALS_VERBOSE").has_value();
+}
+
+/// Logs why frames are skipped once, until they are drawn again.
+void skipFrames(const std::string& why) {
+    if (std::exchange(skipping, why) != why)
+        LOG_LINE(Warning, hosts::kHostTag, "%s", why.c_str());
+}
+
+void resumeFrames() {
+    if (!std::exchange(skipping, "").empty())
+        LOG_LINE(Debug, hosts::kHostTag, "frames are drawn again");
+}
+
+const char* const kNoContext = "no GL context is current on the drawing thread: frames are skipped until one is";
 
 /// The built assets lie beside the library's folder, as they lie beside the programs'.
 std::string assetFolder() {
@@ -41,7 +64,7 @@ std::string assetFolder() {
 hosts::HostOptions optionsFromEnvironment(engine::Size surface) {
     hosts::HostOptions options;
     options.size = surface;
-    options.verbose = hosts::environmentVariable("STONEGENERALS_VERBOSE").has_value();
+    options.verbose = verboseLog();
     options.configServer = hosts::environmentVariable("STONEGENERALS_CONFIG_SERVER").value_or("");
     options.dataDir = hosts::environmentVariable("STONEGENERALS_DATA_DIR")
                           .value_or(hosts::defaultDataDir(hosts::contextFromEnvironment("stonegenerals", false)));
@@ -56,7 +79,7 @@ struct JniGame::Parts {
     std::unique_ptr<engine::Engine> engine;
     JavaBridge bridge;
     std::unique_ptr<AppDelegate> application;
-    std::unique_ptr<engine::OffscreenRenderer> screen;
+    engine::GlRenderer screen;
     engine::DrawList frame;
 
     ~Parts() {
@@ -92,8 +115,8 @@ std::unique_ptr<JniGame> JniGame::start(engine::Size surface, std::string& error
                                                                            .clock = parts.clock,
                                                                            .openSoundDevice = false,
                                                                            .surfaceSize = surface});
-    parts.screen = std::make_unique<engine::OffscreenRenderer>(surface);
-    engine::stage().setRenderer(&parts.screen->renderer());
+    parts.screen.startSurface(surface);
+    engine::stage().setRenderer(&parts.screen);
     JNIProxy::install(&parts.bridge);
     parts.application = std::make_unique<AppDelegate>();
     if (!parts.application->onLaunch()) {
@@ -104,11 +127,25 @@ std::unique_ptr<JniGame> JniGame::start(engine::Size surface, std::string& error
 }
 
 void JniGame::surfaceCreated(int width, int height) {
-    if (game) {
-        engine::pictures().reloadAll();
-        game->m_parts->screen->renderer().reloadTextures();
+    if (!game)
+        hosts::configureLog(verboseLog());
+    if (width <= 0 || height <= 0) {
+        skipFrames("the surface is " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels: frames are skipped until a surface has some");
+        if (game)
+            game->m_parts->screen.resize({});
+        else
+            awaitingSurface = true;
         return;
     }
+    if (!engine::GlRenderer::currentContext())
+        skipFrames(kNoContext);
+    if (game) {
+        engine::pictures().reloadAll();
+        game->m_parts->screen.startSurface({width, height});
+        return;
+    }
+    awaitingSurface = false;
     LOG_LINE(Debug, "main", "screen width:%d,height:%d", width, height);
     std::string error;
     game = start({width, height}, error);
@@ -132,18 +169,28 @@ void JniGame::enterForeground() {
 
 bool JniGame::renderFrame() {
     if (!game)
-        return false;
+        return awaitingSurface;
     Parts& parts = *game->m_parts;
     engine::Stage& stage = engine::stage();
     if (finishRequested.exchange(false))
         stage.end();
-    stage.runFrame();
+    if (!stage.hasEnded()) {
+        if (!engine::GlRenderer::currentContext()) {
+            skipFrames(kNoContext);
+            return true;
+        }
+        const engine::Size output = parts.screen.output();
+        if (!(output.width >= 1 && output.height >= 1))
+            return true;
+        stage.runFrame();
+    }
     if (stage.hasEnded()) {
         game.reset();
         return false;
     }
     stage.collect(parts.frame);
-    parts.screen->draw(parts.frame);
+    if (parts.screen.draw(parts.frame))
+        resumeFrames();
     return true;
 }
 

@@ -8,15 +8,18 @@
 namespace jni {
 
 /// The game inside a Java process: its servers, engine, bridge and application, run by the renderer's calls on
-/// the thread that draws. Frames are drawn into memory, since the library brings no window of its own.
+/// the thread that draws. Frames are drawn with OpenGL ES into the surface whose context the app has made current
+/// there; the app shows them.
 class JniGame {
 public:
     /// The one game of the process, or null before the first surface and after the end.
     static JniGame* running();
 
-    /// The first surface starts the game; a later one only has the pictures made anew.
+    /// The first surface starts the game; a later one only has the pictures made anew and the GL state set up
+    /// again. A surface without pixels starts and draws nothing until one with pixels comes.
     static void surfaceCreated(int width, int height);
-    /// Runs one frame; false once the game has ended, which also lets it go.
+    /// Runs and draws one frame; false once the game has ended, which also lets it go. Without a current context
+    /// or without pixels, the frame is skipped.
     static bool renderFrame();
 
     /// From any thread: the next frame ends the engine.

@@ -5,8 +5,9 @@ import java.util.List;
 import java.util.concurrent.CopyOnWriteArrayList;
 
 /**
- * Starts the game library in this JVM, taps through the start scene and the login button, answers the platform
- * login from a thread of its own, as a phone's SDK does, and waits for the notices that follow a login.
+ * Starts the game library in this JVM on a GL surface, taps through the start scene and the login button, answers
+ * the platform login from a thread of its own, as a phone's SDK does, and waits for the notices that follow a login
+ * over the main scene.
  * Arguments: the library's path and the account to log in with.
  */
 public final class LoginFromSecondThread {
@@ -50,18 +51,24 @@ public final class LoginFromSecondThread {
             }
         });
         JNIInterface.gamApkpath("/data/app/stonegenerals.apk");
+        TestSurface.open(WIDTH, HEIGHT);
         GameRenderer.nativeInit(WIDTH, HEIGHT);
 
         final long start = System.currentTimeMillis();
         long nextTap = start + 1500;
         boolean entered = false;
+        int[] title = null;
         while (!webViews.contains(NOTICE_VIEW)) {
             if (System.currentTimeMillis() - start > TIMEOUT_MILLIS) fail("no login notice; commands " + commands);
             if (!GameRenderer.nativeRender()) fail("the game ended by itself");
             if (System.currentTimeMillis() >= nextTap && !commands.contains(CMD_PLATFORM_LOGIN)) {
                 // The enter button of the start scene first, then the login button, until the login is asked for.
-                if (entered) tap(125 + 20, 515 + 20);
-                else tap(320, 50);
+                if (entered) {
+                    tap(125 + 20, 515 + 20);
+                } else {
+                    title = TestSurface.pixels();
+                    tap(320, 50);
+                }
                 entered = true;
                 nextTap = System.currentTimeMillis() + 700;
             }
@@ -69,10 +76,28 @@ public final class LoginFromSecondThread {
         }
         if (!commands.contains(CMD_SERVER_URL)) fail("the server's address was never handed over");
         sdkThread.join();
+        GameRenderer.nativeRender();
+        final int[] main = TestSurface.pixels();
+        // The main scene covers the surface, and is not the title.
+        if (Check.litShare(title) < 0.9 || Check.litShare(main) < 0.9) fail("the surface is not covered");
+        Check.Likeness fromTitle = Check.compare(title, main);
+        System.out.println("the main scene against the title: " + fromTitle);
+        if (fromTitle.farShare < 0.3) fail("the main scene is not drawn on the surface");
 
-        // A surface made again, as after the loss of the graphics context, starts nothing anew.
+        // A surface made again, as after the loss of the graphics context, starts nothing anew and shows the same.
+        for (int frame = 0; frame < 100; ++frame) {
+            GameRenderer.nativeRender();
+            sleep(FRAME_MILLIS);
+        }
+        final int[] lastOnOld = TestSurface.pixels();
         final int before = commands.size();
+        TestSurface.destroy();
+        TestSurface.open(WIDTH, HEIGHT);
         GameRenderer.nativeInit(WIDTH, HEIGHT);
+        if (!GameRenderer.nativeRender()) fail("the game ended with its surface");
+        Check.Likeness again = Check.compare(lastOnOld, TestSurface.pixels());
+        System.out.println("the main scene's first frame on a new surface against its last on the old: " + again);
+        if (again.farShare > 0.01) fail("the main scene is not whole on the new surface");
         for (int frame = 0; frame < 50; ++frame) {
             if (!GameRenderer.nativeRender()) fail("the game ended with its surface");
             sleep(FRAME_MILLIS);
