@@ -27,7 +27,8 @@
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "ShopMain";
+// The poll traces under the game's own tag, as every screen of the game does.
+constexpr const char* kTag = "GameData";
 constexpr float kBackY = 732;
 constexpr Vec2 kPriceAt{-290, -57};
 constexpr Vec2 kBuyMenuAt{-290, -55};
@@ -125,13 +126,13 @@ void ShopMain::cbPaySelectLayer(engine::Node* /*sender*/) {
     schedule(&ShopMain::cbCheckPayResult, kPayPollSeconds);
 }
 
-bool ShopMain::takeRisenBalance() {
-    const int coins = currentCoins();
-    if (coins <= m_iCoinBefore)
-        return false;
-    m_iCoinBefore = coins;
+bool ShopMain::balanceHasRisen() const {
+    return currentCoins() > m_iCoinBefore;
+}
+
+void ShopMain::takeBalance() {
+    m_iCoinBefore = currentCoins();
     SceneHost::current().updateUsrInf();
-    return true;
 }
 
 void ShopMain::cbCheckPayResult(float /*elapsed*/) {
@@ -170,9 +171,10 @@ void ShopMain::cbCheckPayResult(float /*elapsed*/) {
 }
 
 void ShopMain::onPaySuccessTick(const BridgeEvent& seen) {
-    if (takeRisenBalance()) {
+    if (balanceHasRisen()) {
         LOG_DEBUG(kTag, "收到元宝");
         JNIProxy::getUserId(jCmdPaySuccessText, localized("businessuce"));
+        takeBalance();
         JNIProxy::resetEvent(seen);
         unschedule(&ShopMain::cbCheckPayResult);
         querycounter = 0;
@@ -190,8 +192,9 @@ void ShopMain::onPaySuccessTick(const BridgeEvent& seen) {
 }
 
 void ShopMain::onWeidaiPaidTick(const BridgeEvent& seen) {
-    if (takeRisenBalance()) {
+    if (balanceHasRisen()) {
         LOG_DEBUG(kTag, "收到元宝");
+        takeBalance();
         JNIProxy::resetEvent(seen);
         unschedule(&ShopMain::cbCheckPayResult);
         return;
@@ -205,11 +208,9 @@ void ShopMain::onPayScreenLeftTick(const BridgeEvent& seen) {
     store.getPayStatus(0, m_iGoodsIndex);
     if (store.getReqStat() != kReqStatOk)
         return;
-    const bool risen = currentCoins() > m_iCoinBefore;
-    if (risen || s_leftCounter > kPayGiveUpTicks) {
+    if (balanceHasRisen() || s_leftCounter > kPayGiveUpTicks) {
         LOG_DEBUG(kTag, "收到元宝或者计数已到:%d", s_leftCounter);
-        m_iCoinBefore = currentCoins();
-        SceneHost::current().updateUsrInf();
+        takeBalance();
         JNIProxy::resetEvent(seen);
         s_leftCounter = 0;
         unschedule(&ShopMain::cbCheckPayResult);

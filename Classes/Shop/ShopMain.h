@@ -137,9 +137,11 @@ private:
     void backToMenu();
 
     void coinBtnAdd(const char* pricePicture, int buttonTag, bool badge);
-    /// Takes a balance above the one at the purchase's start; false while it is not higher. Coins spent meanwhile
-    /// lower it, so only a rise shows that the purchase has arrived.
-    bool takeRisenBalance();
+    /// Whether the balance stands above the one at the purchase's start. Coins spent meanwhile lower it, so only a
+    /// rise shows that the purchase has arrived.
+    bool balanceHasRisen() const;
+    /// Keeps the balance now held as the one to measure against, and shows it.
+    void takeBalance();
     // One tick of the poll for an event of that kind, which it takes once the purchase has ended.
     void onPaySuccessTick(const BridgeEvent& seen);
     void onWeidaiPaidTick(const BridgeEvent& seen);

@@ -8,6 +8,7 @@
 #include "Common/TitleBar.h"
 
 #include "engine/Audio.h"
+#include "engine/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -222,6 +223,22 @@ TEST(ShopCoins, ABuySendsTheGoodsIndexAndAChangedBalanceEndsThePoll) {
     EXPECT_FALSE(shop.isPayPolling());
     EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
     EXPECT_EQ(shop.coinBefore(), 150);
+}
+
+TEST(ShopCoins, ThePollTracesUnderTheGamesTag) {
+    std::vector<std::string> lines;
+    engine::setLog(engine::LogPriority::Debug, [&](engine::LogPriority, std::string_view tag, std::string_view line) {
+        if (line.find("cbCheckPayResult") != std::string_view::npos || line.find("收到元宝") != std::string_view::npos)
+            lines.push_back(std::string(tag) + " " + std::string(line.substr(line.find("]: ") + 3)));
+    });
+    ShopKit kit;
+    kit.buy(3);
+    ShopKit::report(jEventPaySuccess);
+    kit.on("Payment.getCoin", R"({"rc":0,"coin":150})");
+    kit.untilTick(2);
+    engine::setLog(engine::LogPriority::Silent);
+    EXPECT_THAT(lines, ElementsAre("GameData cbCheckPayResult::platformCallbackResult = 14",
+                                   "GameData cbCheckPayResult::platformCallbackResult = 14", "GameData 收到元宝"));
 }
 
 TEST(ShopCoins, CoinsThatArriveWhileTheListIsOpenedAgainStillConfirmThePurchase) {
