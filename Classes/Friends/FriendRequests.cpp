@@ -138,7 +138,17 @@ void FriendMain::sendInvitation() {
                 // Only a store busy with another request has not sent it.
                 return store.addFriendRequest(name) || store.getReqStat() != kReqStatRequesting;
             },
-        .onCancel = [] { SceneHost::current().showBottomPanel(true); },
+        .onCancel =
+            [] {
+                SceneHost::current().showBottomPanel(true);
+                SceneHost::current().enableBottomPanel(true);
+            },
         .onRetry = [] { SceneHost::current().enableBottomPanel(true); },
+        // The tab bar stays off until the refusal is answered.
+        .onFailure =
+            [](int /*status*/) {
+                SceneHost::current().enableBottomPanel(false);
+                return false;
+            },
     });
 }

@@ -124,6 +124,7 @@ TEST(FriendSearch, ARefusedInvitationIsShownAndNotSentAgain) {
     tab.frames(0.1);
     ASSERT_TRUE(tab.tab->networkDialog());
     EXPECT_EQ(tab.tab->requestKind(), FriendRequestKind_None);
+    EXPECT_FALSE(tab.jumps.getBottomPanelIsEnableOrNot()) << "the tab bar waits for the answer";
     tab.answer(false);
     EXPECT_FALSE(tab.tab->networkDialog());
     EXPECT_EQ(tab.asked("Friend.invite"), 1);
