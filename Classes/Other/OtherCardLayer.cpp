@@ -17,7 +17,6 @@
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "OtherCardLayer";
 constexpr float kDesignWidth = 640;
 constexpr const char* kSizingFrame = "1_head.png";
 constexpr const char* kPlaceholder = "hr_query_box.PNG";
@@ -128,7 +127,7 @@ void OtherCardLayer::onTap(Vec2 local) {
         return;
     const int number = index + 1;
     const int state = CGameData::Inst()->getCollection().at(static_cast<std::size_t>(number));
-    LOG_DEBUG(kTag, "touch withch one iSel:%d, state:%d\n", index, state);
+    LOG_TRACE("touch withch one iSel:%d, state:%d\n", index, state);
     if (state < kDimmedState || state > kLastSelectableState)
         return;
     m_ret.index = index;

@@ -73,7 +73,7 @@ bool isServerCode(int status) {
 } // namespace
 
 void OtherMain::Getactivecoding() {
-    LOG_DEBUG(kTag, "激活码----91---false");
+    LOG_TRACE("激活码----91---false");
     innerExit();
     setTitle("othertip8");
     slideTitle(kTitleBesideBackX);
