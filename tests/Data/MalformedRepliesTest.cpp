@@ -1,8 +1,17 @@
 #include "tests/Data/StoreFixture.h"
 
+#include "engine/Log.h"
+
 namespace {
 
-class MalformedRepliesTest : public StoreFixture {};
+/// With the whole log on, so that the arguments of every debug line are read from the malformed replies too.
+class MalformedRepliesTest : public StoreFixture {
+protected:
+    MalformedRepliesTest() {
+        engine::setLog(engine::LogPriority::Debug, [](auto, auto, auto) {});
+    }
+    ~MalformedRepliesTest() override { engine::setLog(engine::LogPriority::Silent); }
+};
 
 /// Replies in which members have other types than the readers expect, or values beyond their ranges.
 constexpr const char* kReplies[] = {
@@ -18,6 +27,8 @@ constexpr const char* kReplies[] = {
     R"({"rc":0,"user_cards":[],"card":{"1_card":{"hp":"1000","hp_growth":1e300,"upg_need":"x","cost":-9}},
         "dungeon":[],"new_card":{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6,"g":7},"friend":{"x":1},"enemy":"x",
         "result":"x","reward":[],"invite_code_reward":{"info":[1]},"invite/d_award":9,"help_reward":"x"})",
+    R"({"rc":0,"dungeon":{"normal":[{"name":"a"},{"rooms":[1]}],"special":[1],"weekly":"x","effect":[]},
+        "monster":[],"steps_info":{"1":{"monsters":{"1":{"mid":"m"}}}}})",
 };
 
 TEST_F(MalformedRepliesTest, ReadsThemWithoutStopping) {

@@ -83,11 +83,14 @@ std::vector<CNmlDgInfo> CGameData::getNmlDgInfo() {
     std::vector<CNmlDgInfo> list;
     const int now = getCurrentTime();
     STORE_DEBUG("nmlDgDic size:%d", floors.size());
+    // The members are walked in byte order of their names, while the floors are read by number. A list in place of
+    // the object has a size but no names.
+    const std::vector<JsonReader::Member> names = floors.members();
     for (int i = 1; i <= floors.size(); ++i) {
         const std::string key = std::to_string(i);
         const JsonReader config = floors[key];
-        // The members are walked in byte order of their names, while the floors are read by number.
-        STORE_DEBUG("nmlArr[%d]:%s", i - 1, std::string(floors.members()[i - 1].key).c_str());
+        STORE_DEBUG("nmlArr[%d]:%s", i - 1,
+                    static_cast<std::size_t>(i) <= names.size() ? std::string(names[i - 1].key).c_str() : "");
         STORE_DEBUG("floorid;%s", key.c_str());
         CNmlDgInfo floor;
         floor.name = engine::firstBytes(config["name"].asView(), kFloorTextBytes);
