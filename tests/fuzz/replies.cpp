@@ -1,11 +1,13 @@
 #include "Data/CGameData.h"
 #include "Data/Protocol/Transport.h"
 #include "Data/ServerSettings.h"
+#include "engine/Log.h"
 #include "tests/support/TestEngine.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -221,6 +223,15 @@ constexpr int kMaxSteps = 8;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static TestEngine engine;
     static const bool configured = (setServerSettings({"http://127.0.0.1:9", "salt", "SIGNTEXT16BYTES!"}), true);
+    // STONEGENERALS_VERBOSE turns the whole log on, its lines thrown away, so that every debug line's arguments are
+    // read from the replies too.
+    static const bool verbose = [] {
+        if (!std::getenv("STONEGENERALS_VERBOSE"))
+            return false;
+        engine::setLog(engine::LogPriority::Debug, [](engine::LogPriority, std::string_view, std::string_view) {});
+        return true;
+    }();
+    (void)verbose;
     (void)configured;
 
     CGameData store;

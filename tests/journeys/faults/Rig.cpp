@@ -11,6 +11,7 @@
 
 #include "Data/CGameData.h"
 #include "Data/RequestStatus.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -190,6 +191,10 @@ Rig::Rig(hosts::HostOptions& options, std::int64_t clock)
             m_lastBooks = std::move(after);
         });
     options.configServer = between.url();
+    // STONEGENERALS_VERBOSE turns the whole log on, its lines thrown away, so that the spoiled replies reach the
+    // arguments of every debug line too.
+    if (environment("STONEGENERALS_VERBOSE"))
+        engine::setLog(engine::LogPriority::Debug, [](engine::LogPriority, std::string_view, std::string_view) {});
     setenv("STONEGENERALS_SALT", kSalt, 1);
     setenv("STONEGENERALS_OFFER_SIGN", kOfferSign, 1);
 }
