@@ -1,9 +1,53 @@
 #include "Data/Protocol/Transport.h"
 #include "tests/Data/ProtocolFixture.h"
 
+#include <httplib.h>
+
+#include <chrono>
+#include <string_view>
+#include <thread>
+
 namespace {
 
 constexpr std::size_t kReplyLimit = 819'200;
+
+/// Answers every POST with the head of its reply at once and the rest after a pause.
+class PausingServer {
+public:
+    explicit PausingServer(std::chrono::milliseconds pause) {
+        m_http.Post(".*", [pause](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/json",
+                                                  [pause](std::size_t offset, httplib::DataSink& sink) {
+                                                      if (offset == 0) {
+                                                          sink.write(kHead.data(), kHead.size());
+                                                      } else {
+                                                          std::this_thread::sleep_for(pause);
+                                                          sink.write(kRest.data(), kRest.size());
+                                                          sink.done();
+                                                      }
+                                                      return true;
+                                                  });
+        });
+        m_url = "http://127.0.0.1:" + std::to_string(m_http.bind_to_any_port("127.0.0.1"));
+        m_listener = std::thread([this] { m_http.listen_after_bind(); });
+        while (!m_http.is_running())
+            std::this_thread::yield();
+    }
+    ~PausingServer() {
+        m_http.stop();
+        m_listener.join();
+    }
+
+    const std::string& url() const { return m_url; }
+
+private:
+    static constexpr std::string_view kHead = R"({"rc":0,)";
+    static constexpr std::string_view kRest = R"("msg":"late"})";
+
+    httplib::Server m_http;
+    std::thread m_listener;
+    std::string m_url;
+};
 
 class TransportTest : public ProtocolFixture {
 protected:
@@ -55,8 +99,11 @@ TEST_F(TransportTest, ReportsEachKindOfFailedTransfer) {
 }
 
 TEST_F(TransportTest, ReadsTheReplyUpToItsFirstZeroByte) {
-    server.on("Battle.revive", std::string(R"({"rc":0})") + '\0' + "garbage");
-    EXPECT_TRUE(game->reviveRequest());
+    // Read whole, the text would be a refusal whose message holds a zero byte.
+    server.on("Battle.revive", std::string(R"({"rc":100,"msg":"cut)") + '\0' + R"(off"})");
+    EXPECT_FALSE(game->reviveRequest());
+    EXPECT_EQ(game->getReqStatus(), kReqStatFormError);
+    EXPECT_EQ(game->getErrMsg(), "formerror");
 }
 
 TEST_F(TransportTest, FailsWhenNoServerListens) {
@@ -76,6 +123,28 @@ TEST_F(TransportTest, FollowsOnlyHttpAndHttps) {
     EXPECT_FALSE(game->reviveRequest());
     EXPECT_EQ(game->getReqStatus(), kReqStatNetError);
     EXPECT_FALSE(httpGet("file://" + engine.folder.path("secret")));
+}
+
+TEST_F(TransportTest, WaitsForASlowServerAsLongAsForAConnection) {
+    // A paid draw or a purchase may keep the server thinking for minutes; ending the wait early would offer a resend
+    // that repeats it.
+    const TransferLimits limits;
+    EXPECT_EQ(limits.connect, std::chrono::seconds(300));
+    EXPECT_EQ(limits.stall, std::chrono::seconds(300));
+    EXPECT_EQ(limits.total, std::chrono::seconds(600));
+}
+
+TEST_F(TransportTest, EndsATransferOnlyAfterTheStallLimitWithoutAByte) {
+    PausingServer pausing(std::chrono::milliseconds(1500));
+    const struct {
+        std::chrono::seconds stall;
+        bool taken;
+    } rows[] = {{std::chrono::seconds(3), true}, {std::chrono::seconds(1), false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stall.count());
+        const auto reply = httpPost(pausing.url(), "a=1&", {.stall = row.stall, .total = std::chrono::seconds(10)});
+        EXPECT_EQ(reply.value_or("none"), row.taken ? R"({"rc":0,"msg":"late"})" : "none");
+    }
 }
 
 TEST_F(TransportTest, GivesUpOnAStalledReply) {

@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,27 @@ struct Collector {
     std::string reply;
     const char* pieceLine;
 };
+
+/// Ends a connected transfer once no byte has gone either way for the stall limit.
+struct Watch {
+    CURL* handle;
+    std::chrono::steady_clock::duration stall;
+    std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
+    curl_off_t moved = 0;
+};
+
+int watchStall(void* state, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
+    Watch& watch = *static_cast<Watch*>(state);
+    const auto now = std::chrono::steady_clock::now();
+    // Until then the connect limit is the one that counts.
+    curl_off_t connected = 0;
+    curl_easy_getinfo(watch.handle, CURLINFO_CONNECT_TIME_T, &connected);
+    if (connected == 0 || received + sent != watch.moved) {
+        watch.moved = received + sent;
+        watch.lastByte = now;
+    }
+    return now - watch.lastByte >= watch.stall ? 1 : 0;
+}
 
 /// Collects a chunk of the reply. Taking none of it makes the transfer fail.
 std::size_t procResponseStaticFunction(char* data, std::size_t size, std::size_t count, void* state) {
@@ -52,10 +74,11 @@ void setDestination(CURL* handle, const std::string& url) {
         curl_easy_setopt(handle, CURLOPT_PROXY, "");
 }
 
-void setLimits(CURL* handle, const TransferLimits& limits) {
+void setLimits(CURL* handle, const TransferLimits& limits, Watch& watch) {
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connect.count()));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.stall.count()));
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, watchStall);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &watch);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, static_cast<long>(limits.total.count()));
     // Signal handlers belong to the host.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
@@ -69,8 +92,9 @@ std::optional<std::string> transfer(const std::string& url, const std::string* b
     Collector collector{{}, limits.pieceLine};
     std::string& reply = collector.reply;
     reply.reserve(kReplyBufferSize);
+    Watch watch{handle.get(), limits.stall};
     setDestination(handle.get(), url);
-    setLimits(handle.get(), limits);
+    setLimits(handle.get(), limits, watch);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEFUNCTION, procResponseStaticFunction);
     curl_easy_setopt(handle.get(), CURLOPT_WRITEDATA, &collector);
     if (body) {

@@ -7,8 +7,8 @@
 /// How long a transfer may keep the game waiting.
 struct TransferLimits {
     std::chrono::seconds connect{300};
-    /// Once connected, without a byte arriving.
-    std::chrono::seconds stall{30};
+    /// Once connected, without a byte going either way: a server may take as long to think as to be reached.
+    std::chrono::seconds stall{300};
     /// In all, so that a trickle ends too.
     std::chrono::seconds total{600};
     /// When set, logged for each piece of the reply as it arrives.
