@@ -192,8 +192,8 @@ Rig::Rig(hosts::HostOptions& options, std::int64_t clock)
         });
     options.configServer = between.url();
     // STONEGENERALS_VERBOSE turns the whole log on, its lines thrown away, so that the spoiled replies reach the
-    // arguments of every debug line too.
-    if (environment("STONEGENERALS_VERBOSE"))
+    // arguments of every debug line too. A journey that reads the log keeps its own.
+    if (environment("STONEGENERALS_VERBOSE") && engine::detail::logThreshold == engine::LogPriority::Silent)
         engine::setLog(engine::LogPriority::Debug, [](engine::LogPriority, std::string_view, std::string_view) {});
     setenv("STONEGENERALS_SALT", kSalt, 1);
     setenv("STONEGENERALS_OFFER_SIGN", kOfferSign, 1);
