@@ -78,9 +78,6 @@ TEST_F(ReplyDispatchTest, KeepsWhatSomeKindsCarryBesidesTheirDictionary) {
     EXPECT_EQ(game->getOrderString(), "T8");
     game->procResponse(enReqWeiboBack, R"({"msg":"shared"})");
     EXPECT_EQ(game->getWeiboBackStr(), "shared");
-    game->procResponse(enReqGetnetServerURL, "http://game.example\n");
-    EXPECT_EQ(game->Getnet(), "http://game.example\n/Web/Api/api.php?");
-    EXPECT_EQ(game->getReqStatus(), kReqStatOk);
 
     game->procResponse(enReqEndDgNml, R"({"lv_up_coin":1})");
     game->procResponse(enReqEndDgSpecial, R"({"lv_up_coin":2})");
@@ -88,6 +85,34 @@ TEST_F(ReplyDispatchTest, KeepsWhatSomeKindsCarryBesidesTheirDictionary) {
     game->procResponse(enReqPropShopconsumeReward, R"({"k":1})");
     EXPECT_TRUE(game->getActiveCodeDic().empty());
     EXPECT_EQ(game->getconsumeRewardPropShop()["k"].asInt(), 1);
+}
+
+TEST_F(ReplyDispatchTest, TakesTheServerAddressWithoutTrailingSpaceAndRefusesAnythingElse) {
+    const struct {
+        const char* reply;
+        const char* baseUrl;
+    } rows[] = {
+        {"http://game.example\n", "http://game.example"},
+        {"HTTPS://game.example:8080/a \r\n\t", "HTTPS://game.example:8080/a"},
+        {"", nullptr},
+        {"\n", nullptr},
+        {R"({"rc":100,"msg":"closed"})", nullptr},
+        {"game.example", nullptr},
+        {"ftp://game.example", nullptr},
+        {"http://", nullptr},
+        {"http:///path", nullptr},
+        {"http://game.example/a b", nullptr},
+        {" http://game.example", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        game->Setnet("http://before");
+        server.on("ServerUrl.php", row.reply);
+        EXPECT_EQ(game->GetnetServerURL(), row.baseUrl != nullptr);
+        EXPECT_EQ(game->getReqStatus(), row.baseUrl ? kReqStatOk : kReqStatFormError);
+        EXPECT_EQ(game->Getnet(), std::string(row.baseUrl ? row.baseUrl : "http://before") + "/Web/Api/api.php?");
+        EXPECT_EQ(game->getErrMsg(), "formerror");
+    }
 }
 
 TEST_F(ReplyDispatchTest, FollowsTheTutorialThroughTheUserInfo) {

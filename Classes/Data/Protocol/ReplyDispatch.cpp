@@ -7,6 +7,10 @@
 #include "Data/Protocol/LocalFiles.h"
 #include "Data/Protocol/ProtocolLog.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 namespace {
 
 /// From this tutorial step on, the second tutorial battle is the one to fight.
@@ -35,6 +39,30 @@ bool parseReply(const KindInfo& info, std::string_view bytes, Json::Value& reply
     return false;
 }
 
+bool startsWithIgnoringCase(std::string_view text, std::string_view start) {
+    const auto lower = [](unsigned char letter) {
+        return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+    };
+    return text.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), text.begin(), [&](char a, char b) { return lower(a) == lower(b); });
+}
+
+/// The game server's address: an http or https address with a host, trailing white space left off.
+std::optional<std::string_view> serverAddressIn(std::string_view reply) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const std::size_t end = reply.find_last_not_of(kWhiteSpace);
+    const std::string_view address = reply.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    std::size_t scheme = 0;
+    for (const std::string_view start : {"http://", "https://"})
+        if (startsWithIgnoringCase(address, start))
+            scheme = start.size();
+    constexpr unsigned char kDelete = 0x7F;
+    const bool plain = std::ranges::none_of(address, [](unsigned char byte) { return byte <= ' ' || byte == kDelete; });
+    if (scheme == 0 || address.size() == scheme || address[scheme] == '/' || !plain)
+        return std::nullopt;
+    return address;
+}
+
 } // namespace
 
 void GameData::procResponse(enReqType kind, std::string_view bytes) {
@@ -42,10 +70,14 @@ void GameData::procResponse(enReqType kind, std::string_view bytes) {
     logArrival(info, bytes);
     setFormError();
 
-    // The one reply that is plain text.
-    if (kind == enReqGetnetServerURL && !bytes.empty()) {
-        iReqStat = kReqStatOk;
-        Setnet(std::string(bytes));
+    // The one reply that is plain text. Anything but an address fails, so that the player is offered another try.
+    if (kind == enReqGetnetServerURL) {
+        if (const std::optional<std::string_view> address = serverAddressIn(bytes)) {
+            iReqStat = kReqStatOk;
+            Setnet(std::string(*address));
+        } else {
+            PROTOCOL_ERROR("no server address in the reply of %zu bytes", bytes.size());
+        }
         return;
     }
 
