@@ -245,6 +245,20 @@ TEST_F(RequestCatalogueTest, EncodesOnlyTheTextsThatPlayersAndPlatformsSupply) {
     EXPECT_EQ(onlyRequest().pairs(), "method=Payment.createWeiPaiOrder&uid=77&session=S1&orderId=O%261&gid=4&");
     game->checkInviteCodeReq("I=C");
     EXPECT_EQ(onlyRequest().pairs(), "code=I%3DC&");
+    // The platform's texts are stored as they come.
+    engine::Settings& stored = engine::settings();
+    stored.setString("platform", "SNWB");
+    stored.setBool("bindweibo", true);
+    stored.setString("bindName", "b&1");
+    stored.setString("loginName", "n=1&uid=2");
+    stored.setString("access_token", "t+%");
+    game->reqSessionid();
+    EXPECT_EQ(onlyRequest().pairs(),
+              "bindName=b%261&platform=SNWB&loginName=n%3D1%26uid%3D2&access_token=t%2B%25&version=2.00&");
+    game->loginRequest();
+    EXPECT_EQ(onlyRequest().pairs(), "loginName=n%3D1%26uid%3D2&session=S1&version=2.00&");
+    game->shopRequest();
+    EXPECT_EQ(onlyRequest().pairs(), "method=main.get_shop&pid=n%3D1%26uid%3D2&sessionid=S1&version=2.00&");
     // Lists that the game builds itself go out as they are.
     game->sellReq("a b,c&");
     EXPECT_EQ(onlyRequest().pairs(), "method=Card.sell&cards=a b,c&&uid=77&session=S1&version=2.00&");

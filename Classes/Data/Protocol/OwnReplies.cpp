@@ -60,13 +60,14 @@ std::string GameData::getPostBody(const std::string& inviteCode) {
     const std::string platform = storedPlatform();
     const bool boundToWeibo = settings().getBool("bindweibo") && platform == "SNWB";
     const bool named = !m_loginName.empty();
-    return bodyOf(kSessionRoute, {"getPostBody",
-                                  {unlessEmpty(escaped("invite_code", inviteCode)),
-                                   onlyIf(boundToWeibo, unlessEmpty({"bindName", settings().getString("bindName")})),
-                                   {"platform", platform},
-                                   onlyIf(named, kLoginName),
-                                   onlyIf(named, {"access_token", settings().getString("access_token")}),
-                                   kVersion}});
+    return bodyOf(kSessionRoute,
+                  {"getPostBody",
+                   {unlessEmpty(escaped("invite_code", inviteCode)),
+                    onlyIf(boundToWeibo, unlessEmpty(escaped("bindName", settings().getString("bindName")))),
+                    {"platform", platform},
+                    onlyIf(named, kLoginName),
+                    onlyIf(named, escaped("access_token", settings().getString("access_token"))),
+                    kVersion}});
 }
 
 bool GameData::reqSessionid() {

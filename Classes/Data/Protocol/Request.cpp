@@ -17,15 +17,19 @@ Pair number(std::string_view key, int value) {
     return {key, std::to_string(value)};
 }
 
-Pair escaped(std::string_view key, std::string_view text) {
-    Pair pair{key};
+std::string escapedText(std::string_view text) {
+    std::string value;
     for (const unsigned char byte : text) {
         if (needsEscape(byte))
-            pair.value += engine::format("%%%02X", byte);
+            value += engine::format("%%%02X", byte);
         else
-            pair.value += static_cast<char>(byte);
+            value += static_cast<char>(byte);
     }
-    return pair;
+    return value;
+}
+
+Pair escaped(std::string_view key, std::string_view text) {
+    return {key, escapedText(text)};
 }
 
 Pair onlyIf(bool condition, Pair pair) {

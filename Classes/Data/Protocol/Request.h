@@ -28,6 +28,7 @@ inline const Pair kVersion{"version", "2.00"};
 
 Pair number(std::string_view key, int value);
 /// For text that a player types or a platform supplies: it is encoded so that it cannot add or cut pairs.
+std::string escapedText(std::string_view text);
 Pair escaped(std::string_view key, std::string_view text);
 Pair onlyIf(bool condition, Pair pair);
 Pair unlessEmpty(Pair pair);

@@ -52,7 +52,8 @@ std::string GameData::valueOf(const Pair& pair) const {
     case Pair::Source::Session:
         return m_sessionId;
     case Pair::Source::LoginName:
-        return m_loginName;
+        // The platform supplies it.
+        return escapedText(m_loginName);
     case Pair::Source::Given:
         break;
     }
