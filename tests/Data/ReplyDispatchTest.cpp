@@ -115,6 +115,29 @@ TEST_F(ReplyDispatchTest, TakesTheServerAddressWithoutTrailingSpaceAndRefusesAny
     }
 }
 
+TEST_F(ReplyDispatchTest, SendsTheUidBackAsTheServerWroteIt) {
+    const struct {
+        const char* uid;
+        const char* sent;
+    } rows[] = {
+        {"77", "77"},
+        {"2147483648", "2147483648"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {"-12", "-12"},
+        {"1e3", "1e3"},
+        {R"("u7")", "u7"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.uid);
+        server.on("Scene.init", std::string(R"({"rc":0,"user_info":{"gold":1, "uid" : )") + row.uid + "}}");
+        game->loginRequest();
+        EXPECT_EQ(game->getuserid(), row.sent);
+        server.takeRequests();
+        game->reviveRequest();
+        EXPECT_EQ(onlyRequest().pairs(), std::string("uid=") + row.sent + "&session=S1&version=2.00&");
+    }
+}
+
 TEST_F(ReplyDispatchTest, FollowsTheTutorialThroughTheUserInfo) {
     game->procResponse(enReqEnterDg, R"({"steps_info":[]})");
     EXPECT_TRUE(game->getEnterDgDic()["steps_info"].empty());

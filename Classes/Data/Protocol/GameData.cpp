@@ -61,7 +61,9 @@ JsonReader GameData::getUsrInfoDic() const {
 
 std::string GameData::getuserid() const {
     const JsonReader uid = getUsrInfoDic()["uid"];
-    return uid.isText() || uid.isNull() ? uid.asText() : std::to_string(uid.asInt());
+    if (uid.isText() || uid.isNull())
+        return uid.asText();
+    return uid.readsAsNumber() && !m_documents->uidText.empty() ? m_documents->uidText : std::to_string(uid.asInt());
 }
 
 JsonReader GameData::getEnterDgDic() const {

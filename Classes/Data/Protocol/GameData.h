@@ -177,7 +177,7 @@ public:
     bool getUserActivity();
     bool getIsNewbie() const { return m_isNewbie; }
     int getNewbie_step() const { return m_newbieStep; }
-    /// The player's "uid", a number written as its decimal text.
+    /// The player's "uid" as a text; a number as the server wrote it.
     std::string getuserid() const;
     /// Set by every reply that carries the player's record; its reader clears it.
     bool m_bUsrInfoUpdated = false;
@@ -310,9 +310,10 @@ private:
     void applyKindEffects(enReqType kind, JsonReader reply);
     void applyPayment(JsonReader reply);
     void applyCoins(JsonReader reply);
-    void applyCommonTail(enReqType kind, const Json::Value& root, int resultCode);
+    /// `bytes` is the reply that `root` was parsed from.
+    void applyCommonTail(enReqType kind, const Json::Value& root, int resultCode, std::string_view bytes);
     void applyServerNow(JsonReader reply);
-    void applyUserInfo(const Json::Value& userInfo);
+    void applyUserInfo(const Json::Value& userInfo, std::string_view bytes);
     void applyTutorialState(JsonReader source);
 
     // Requests that read their own replies

@@ -94,7 +94,7 @@ void GameData::procResponse(enReqType kind, std::string_view bytes) {
     if (accepted && kind == enReqLanguageBag)
         saveLanguageBagToLocal(bytes, kLanguageBagFile);
     applyKindEffects(kind, reply);
-    applyCommonTail(kind, reply, *resultCode);
+    applyCommonTail(kind, reply, *resultCode, bytes);
     if (info.keep == Keep::Any || (info.keep == Keep::Accepted && accepted)) {
         m_documents->replies[info.dictionary].swap(reply);
         m_languageBagReceived |= info.dictionary == enReqLanguageBag;
@@ -163,7 +163,7 @@ void GameData::applyCoins(JsonReader reply) {
         m_documents->userInfo["coin"] = *coins;
 }
 
-void GameData::applyCommonTail(enReqType kind, const Json::Value& root, int resultCode) {
+void GameData::applyCommonTail(enReqType kind, const Json::Value& root, int resultCode, std::string_view bytes) {
     const JsonReader reply = root;
     applyServerNow(reply);
 
@@ -176,7 +176,7 @@ void GameData::applyCommonTail(enReqType kind, const Json::Value& root, int resu
     }
 
     if (reply["user_info"].isObject())
-        applyUserInfo(root["user_info"]);
+        applyUserInfo(root["user_info"], bytes);
 }
 
 void GameData::applyServerNow(JsonReader reply) {
@@ -187,11 +187,18 @@ void GameData::applyServerNow(JsonReader reply) {
     setServerNow(now.asInt());
 }
 
-void GameData::applyUserInfo(const Json::Value& userInfo) {
+void GameData::applyUserInfo(const Json::Value& userInfo, std::string_view bytes) {
     PROTOCOL_DEBUG("user_info exist");
     if (!getUsrInfoDic().empty())
         PROTOCOL_DEBUG("Clear exist usrInfoDic");
     m_documents->userInfo = userInfo;
+    // A number is sent back as the server wrote it, whatever its size.
+    const Json::Value& uid = userInfo["uid"];
+    const auto start = static_cast<std::size_t>(uid.getOffsetStart());
+    const auto limit = static_cast<std::size_t>(uid.getOffsetLimit());
+    m_documents->uidText = uid.isNumeric() && start < limit && limit <= bytes.size()
+                               ? std::string(bytes.substr(start, limit - start))
+                               : std::string();
     applyTutorialState(userInfo);
     if (m_isNewbie && m_newbieStep == kSecondBattleStep)
         parseLocalText(kSecondTutorialSteps, m_documents->tutorialSteps);
