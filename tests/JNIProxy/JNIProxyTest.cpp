@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -121,13 +122,16 @@ TEST_F(JNIProxyTest, EventsFromPlatformThreadsMeetTheEngineThreadWithoutRaces) {
                 JNIProxy::gamApkpath("/apk/" + std::to_string(i));
             }
         });
-    int taken = 0;
-    for (int i = 0; i < 2000 || taken == 0; ++i) {
+    std::vector<int> taken;
+    const auto take = [&taken] {
         const BridgeEvent event = JNIProxy::pendingEvent();
-        if (event.code != jTypeNOne) {
-            ++taken;
-            JNIProxy::resetEvent(event);
-        }
+        if (event.code == jTypeNOne)
+            return;
+        taken.push_back(event.code);
+        JNIProxy::resetEvent(event);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        take();
         (void)engine::settings().getString("loginName");
         (void)JNIProxy::getApkPath();
         if (i % 100 == 0)
@@ -135,6 +139,14 @@ TEST_F(JNIProxyTest, EventsFromPlatformThreadsMeetTheEngineThreadWithoutRaces) {
     }
     for (std::thread& thread : platform)
         thread.join();
-    EXPECT_GT(taken, 0);
-    EXPECT_FALSE(engine::settings().getString("loginName").empty());
+    // The last event of all waits for the engine's thread unless it was taken already, and then none is left.
+    take();
+    ASSERT_FALSE(taken.empty());
+    for (const int code : taken)
+        EXPECT_TRUE(code == j91Login || code == jEventUCLogin || code == jEventWeidaiPaid) << code;
+    EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
+    // The stored account is whole, one that a login event brought.
+    const std::string account = engine::settings().getString("loginName");
+    ASSERT_FALSE(account.empty());
+    EXPECT_EQ(std::stoi(account) % kEventsPerThread % 3, 0) << account;
 }
