@@ -76,11 +76,14 @@ TEST_F(AccountStoreTest, QueuesPurchasesUntilTheirConfirmationSucceeds) {
     store.addPurchaseValidItem("O2", 5);
     store.sendPaySuccessInfo();
     store.sendPaySuccessInfo();
-    for (const FakeServer::Received& request : server.takeRequests()) {
-        if (request.target.find("charge_result") != std::string::npos) {
-            EXPECT_NE(request.pairs().find("orderId=O1&gid=5&serverId=2&"), std::string::npos);
-        }
-    }
+    // The oldest purchase is confirmed each time, with the realm it was made in, while no answer has settled it.
+    std::vector<std::string> confirmations;
+    for (const FakeServer::Received& request : server.takeRequests())
+        if (request.target.find("charge_result") != std::string::npos)
+            confirmations.push_back(request.pairs());
+    EXPECT_EQ(confirmations,
+              std::vector<std::string>(
+                  2, "method=Payment.appStoreBuy&orderId=O1&gid=5&serverId=2&session=S1&uid=&session=S1&"));
     EXPECT_TRUE(store.isPaying());
     store.finishPayment();
     store.sendPaySuccessInfo();
