@@ -4,7 +4,71 @@
 
 namespace {
 
-class ReplyDispatchTest : public ProtocolFixture {};
+/// Sends a request of the kind.
+void send(GameData& game, enReqType kind) {
+    switch (kind) {
+    case enCloseTransaction:
+        game.reqCloseTransaction();
+        break;
+    case enReqEnterDg:
+        game.reqEnterDungeon("normal", "1", "1", "f", "friend");
+        break;
+    case enReqEndDgNml:
+        game.dgEndRequest("normal", "1", "1");
+        break;
+    case enReqEndDgSpecial:
+        game.dgEndRequest("special", "1", "1");
+        break;
+    case enReqGetAllCard:
+        game.getAllCardReq();
+        break;
+    case enReqPay:
+        game.payRequest("O1", 0, 0);
+        break;
+    case enReqWeiboBack:
+        game.weiboBackReq();
+        break;
+    case enReqPropShopconsumeReward:
+        game.PropShopconsumeReward(1);
+        break;
+    case enReqOrder:
+        game.buyGetOrder(1, "1");
+        break;
+    case enReqPayStatus:
+        game.getPayStatus(1, 1);
+        break;
+    case enReqTenpayOrder:
+        game.buyGetOrder(33, "1");
+        break;
+    case enReqNotifyPaySuccess:
+        game.notifyPaySuccess("O1", 1);
+        break;
+    case enReqGetnetServerURL:
+        game.GetnetServerURL();
+        break;
+    case enReqGetnetServerURL1:
+        game.reqRealmInfo();
+        break;
+    case enReqGetNormalEnemy:
+        game.getNormalEnemyRequest();
+        break;
+    default:
+        game.commitTeamReq("");
+        break;
+    }
+    ASSERT_EQ(game.getIReqType(), kind);
+}
+
+class ReplyDispatchTest : public ProtocolFixture {
+protected:
+    /// Sends a request of the kind, which the server answers with `reply`.
+    void answer(enReqType kind, const std::string& reply) {
+        server.on("", reply);
+        // A first request asks for the session, which comes as before.
+        server.on("User.getSession", R"({"rc":0,"session":"S1"})");
+        send(*game, kind);
+    }
+};
 
 TEST_F(ReplyDispatchTest, SetsTheStatusAndTheErrorTextFromTheResultCode) {
     const struct {
@@ -26,7 +90,7 @@ TEST_F(ReplyDispatchTest, SetsTheStatusAndTheErrorTextFromTheResultCode) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reply);
-        game->procResponse(row.kind, row.reply);
+        answer(row.kind, row.reply);
         EXPECT_EQ(game->getReqStatus(), row.status);
         EXPECT_EQ(game->getErrMsg(), row.errorText);
     }
@@ -34,20 +98,20 @@ TEST_F(ReplyDispatchTest, SetsTheStatusAndTheErrorTextFromTheResultCode) {
 }
 
 TEST_F(ReplyDispatchTest, KeepsMasterDataOnlyFromAcceptedReplies) {
-    game->procResponse(enReqGetAllCard, R"({"rc":0,"user_cards":{"1":{}}})");
-    game->procResponse(enReqGetAllCard, R"({"rc":100,"msg":"busy"})");
-    game->procResponse(enReqGetAllCard, R"({"rc":0,"user_cards":{"2":{})");
+    answer(enReqGetAllCard, R"({"rc":0,"user_cards":{"1":{}}})");
+    answer(enReqGetAllCard, R"({"rc":100,"msg":"busy"})");
+    answer(enReqGetAllCard, R"({"rc":0,"user_cards":{"2":{})");
     EXPECT_EQ(game->getAllCardDic()["user_cards"].members().front().key, "1");
 
     // Other kinds keep a refusal, since their readers look at its code.
-    game->procResponse(enReqGetNormalEnemy, R"({"rc":702})");
+    answer(enReqGetNormalEnemy, R"({"rc":702})");
     EXPECT_EQ(game->getNormalEnemyDic()["rc"].asInt(), kRcMaintenance);
-    game->procResponse(enReqGetNormalEnemy, R"({"rc":0,"enemy":[)");
+    answer(enReqGetNormalEnemy, R"({"rc":0,"enemy":[)");
     EXPECT_EQ(game->getNormalEnemyDic()["rc"].asInt(), kRcMaintenance);
 }
 
 TEST_F(ReplyDispatchTest, KeepsTheCoinsOfPaymentsThatTellThem) {
-    game->procResponse(enReqCommitTeam, R"({"user_info":{"coin":10}})");
+    answer(enReqCommitTeam, R"({"user_info":{"coin":10}})");
     const struct {
         enReqType kind;
         const char* reply;
@@ -65,24 +129,24 @@ TEST_F(ReplyDispatchTest, KeepsTheCoinsOfPaymentsThatTellThem) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.reply);
-        game->procResponse(row.kind, row.reply);
+        answer(row.kind, row.reply);
         EXPECT_EQ(game->getUsrInfoDic()["coin"].asInt(), row.coins);
         EXPECT_EQ(game->getErrMsg(), row.errorText);
     }
 }
 
 TEST_F(ReplyDispatchTest, KeepsWhatSomeKindsCarryBesidesTheirDictionary) {
-    game->procResponse(enReqOrder, R"({"order":"O7"})");
+    answer(enReqOrder, R"({"order":"O7"})");
     EXPECT_EQ(game->getOrderString(), "O7");
-    game->procResponse(enReqTenpayOrder, R"({"token":"T8"})");
+    answer(enReqTenpayOrder, R"({"token":"T8"})");
     EXPECT_EQ(game->getOrderString(), "T8");
-    game->procResponse(enReqWeiboBack, R"({"msg":"shared"})");
+    answer(enReqWeiboBack, R"({"msg":"shared"})");
     EXPECT_EQ(game->getWeiboBackStr(), "shared");
 
-    game->procResponse(enReqEndDgNml, R"({"lv_up_coin":1})");
-    game->procResponse(enReqEndDgSpecial, R"({"lv_up_coin":2})");
+    answer(enReqEndDgNml, R"({"lv_up_coin":1})");
+    answer(enReqEndDgSpecial, R"({"lv_up_coin":2})");
     EXPECT_EQ(game->getTrophiesDic()["lv_up_coin"].asInt(), 2);
-    game->procResponse(enReqPropShopconsumeReward, R"({"k":1})");
+    answer(enReqPropShopconsumeReward, R"({"k":1})");
     EXPECT_TRUE(game->getActiveCodeDic().empty());
     EXPECT_EQ(game->getconsumeRewardPropShop()["k"].asInt(), 1);
 }
@@ -139,19 +203,19 @@ TEST_F(ReplyDispatchTest, SendsTheUidBackAsTheServerWroteIt) {
 }
 
 TEST_F(ReplyDispatchTest, FollowsTheTutorialThroughTheUserInfo) {
-    game->procResponse(enReqEnterDg, R"({"steps_info":[]})");
+    answer(enReqEnterDg, R"({"steps_info":[]})");
     EXPECT_TRUE(game->getEnterDgDic()["steps_info"].empty());
 
-    game->procResponse(enReqCommitTeam, R"({"user_info":{"newbie":true,"newbie_step":2}})");
+    answer(enReqCommitTeam, R"({"user_info":{"newbie":true,"newbie_step":2}})");
     EXPECT_EQ(game->getEnterDgDic()["steps_info"].size(), 5);
     EXPECT_EQ(game->getEnterDgDic()["steps_info"].at(0)["monsters"].size(), 1);
     EXPECT_TRUE(game->m_bUsrInfoUpdated);
-    game->procResponse(enReqCommitTeam, R"({"user_info":{"newbie":true,"newbie_step":3}})");
+    answer(enReqCommitTeam, R"({"user_info":{"newbie":true,"newbie_step":3}})");
     EXPECT_EQ(game->getEnterDgDic()["steps_info"].at(0)["monsters"].size(), 3);
     EXPECT_EQ(game->getEnterDgDic()["steps_info"].at(2)["monsters"].at(0)["drop_cid"].asView(), "49_card");
 
     game->m_bUsrInfoUpdated = false;
-    game->procResponse(enReqCommitTeam, R"({"rc":0})");
+    answer(enReqCommitTeam, R"({"rc":0})");
     EXPECT_FALSE(game->m_bUsrInfoUpdated);
     EXPECT_TRUE(game->getIsNewbie());
 }
@@ -162,8 +226,8 @@ TEST_F(ReplyDispatchTest, LogsNeitherPaymentNorSessionReplies) {
                    [&](engine::LogPriority, std::string_view, std::string_view line) { lines.emplace_back(line); });
     server.on("User.getSession", R"({"rc":0,"session":"SECRET-SESSION"})");
     game->reqSessionid();
-    game->procResponse(enReqPay, R"({"rc":0,"status":1,"coin":5,"receipt":"SECRET-RECEIPT"})");
-    game->procResponse(enReqNotifyPaySuccess, R"({"rc":0,"receipt":"SECRET-RECEIPT"})");
+    answer(enReqPay, R"({"rc":0,"status":1,"coin":5,"receipt":"SECRET-RECEIPT"})");
+    answer(enReqNotifyPaySuccess, R"({"rc":0,"receipt":"SECRET-RECEIPT"})");
     game->reviveRequest();
     engine::setLog(engine::LogPriority::Silent);
     ASSERT_FALSE(lines.empty());
@@ -174,8 +238,8 @@ TEST_F(ReplyDispatchTest, LogsNeitherPaymentNorSessionReplies) {
 TEST_F(ReplyDispatchTest, ResetsTheAccountAndKeepsTheRest) {
     server.on("Scene.init", R"({"rc":0,"user_info":{"uid":"77"}})");
     game->loginRequest();
-    game->procResponse(enReqGetnetServerURL1, R"({"servers":[{"notice":"n"}]})");
-    game->procResponse(enReqCommitTeam, R"({"rc":100,"msg":"x"})");
+    answer(enReqGetnetServerURL1, R"({"servers":[{"notice":"n"}]})");
+    answer(enReqCommitTeam, R"({"rc":100,"msg":"x"})");
     game->reset();
     EXPECT_EQ(game->getReqStatus(), kReqStatOk);
     EXPECT_TRUE(game->getLoginDic().empty());

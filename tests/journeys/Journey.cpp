@@ -30,6 +30,12 @@ bool looksLikeKey(const std::string& text) {
     return !std::ranges::all_of(text, isAscii) || std::ranges::all_of(text, isWordCharacter);
 }
 
+/// The keys that the run asked for while the bag had no text for them.
+std::set<std::string>& missedKeys() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
 std::set<std::string> textsFromTheServers() {
     const GameData& protocol = CGameData::Inst()->protocol();
     std::set<std::string> texts;
@@ -55,6 +61,8 @@ Journey::Journey(const std::string& account, engine::Size size, const std::strin
     options.account = account;
     options.size = size;
     options.clock = clock;
+    missedKeys().clear();
+    GameData::missingTextObserver = [](std::string_view key) { missedKeys().emplace(key); };
     if (faults::active())
         m_faults = std::make_unique<faults::Rig>(options, clock);
     std::string error;
@@ -70,9 +78,12 @@ Journey::~Journey() {
         m_faults->finish();
     for (const std::string& asset : engine::files().missingAssets())
         ADD_FAILURE() << "the run missed the asset " << asset;
+    GameData::missingTextObserver = nullptr;
     const std::set<std::string> fromTheServers = textsFromTheServers();
-    for (const std::string& key : CGameData::Inst()->protocol().getMissingLanguageKeys()) {
-        if (looksLikeKey(key) && !fromTheServers.contains(key))
+    // What was asked for before the server's bag came is judged by that bag.
+    const JsonReader bag = CGameData::Inst()->protocol().getLanguageBagDic();
+    for (const std::string& key : missedKeys()) {
+        if (looksLikeKey(key) && !fromTheServers.contains(key) && bag[key].asView().empty())
             ADD_FAILURE() << "the run asked for the key " << key << ", which the language bag lacks";
     }
 }

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +34,6 @@ public:
     void clearReqStatus() { iReqStat = kReqStatOk; }
     enReqType getIReqType() const { return iReqType; }
     const std::string& getErrMsg() const { return m_errMsg; }
-
-    /// Takes any bytes as the reply to a request of that kind, as the transport does after a transfer.
-    void procResponse(enReqType kind, std::string_view bytes);
 
     // Clocks, in seconds since 1970
     void setServerNow(int seconds);
@@ -98,8 +95,8 @@ public:
     void setlang() { m_lang = "tw"; }
     /// The bag's text for the key, cut after 254 bytes, or else the key itself. `CGameData` hands it on as it is.
     std::string getLanguageValue(std::string_view key) const;
-    /// The keys that were asked for while the bag had no text for them, so that a whole run can be checked.
-    const std::set<std::string, std::less<>>& getMissingLanguageKeys() const { return m_missingLanguageKeys; }
+    /// When set, told of each key that the bag has no text for, so that a whole run can be checked.
+    static inline std::function<void(std::string_view key)> missingTextObserver;
     void loadRandNameDict();
     std::string getRandName() const;
 
@@ -303,6 +300,8 @@ private:
     void logResult() const;
 
     // Reply dispatch
+    /// Takes the bytes of a transfer as the reply to a request of that kind.
+    void procResponse(enReqType kind, std::string_view bytes);
     JsonReader dictionary(enReqType kind) const;
     /// None when the reply is no object or its code cannot be used.
     static std::optional<int> resultCodeOf(JsonReader reply);
@@ -353,9 +352,6 @@ private:
     std::string m_appUrl;
     bool m_isRightInviteCode = false;
     bool m_isGachaWeibo = false;
-    /// Until the server's bag arrives only the seed is held, whose misses tell nothing.
-    bool m_languageBagReceived = false;
-    mutable std::set<std::string, std::less<>> m_missingLanguageKeys;
     bool m_qzAccount = false;
     bool m_qqAccount = false;
     bool m_sinaAccount = false;

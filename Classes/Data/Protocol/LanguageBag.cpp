@@ -22,8 +22,8 @@ std::string GameData::getLanguageValue(std::string_view key) const {
     if (const std::string_view text = bag[key].asView(); !text.empty())
         return firstBytes(text, kMaxTextBytes);
     std::string keyText(key);
-    if (m_languageBagReceived)
-        m_missingLanguageKeys.insert(keyText);
+    if (missingTextObserver)
+        missingTextObserver(key);
     if (bag.isNull())
         PROTOCOL_DEBUG("CGameData::getLanguageValue null");
     else if (bag.empty())
@@ -48,7 +48,6 @@ bool GameData::loadLanguageBagFromLocal() {
         return false;
     }
     m_documents->replies[enReqLanguageBag].swap(bag);
-    m_languageBagReceived = true;
     return true;
 }
 

@@ -152,7 +152,6 @@ bool GameData::reqLanguageBag() {
     const auto bytes = httpGet(urlOf(atPath("language_version/")));
     if (Json::Value bag; bytes && parseOwnReply(*bytes, bag) && resultCodeOf(bag) == kReqStatOk) {
         m_documents->replies[enReqLanguageBag].swap(bag);
-        m_languageBagReceived = true;
     }
     return bytes.has_value();
 }

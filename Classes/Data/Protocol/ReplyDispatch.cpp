@@ -95,10 +95,8 @@ void GameData::procResponse(enReqType kind, std::string_view bytes) {
         saveLanguageBagToLocal(bytes, kLanguageBagFile);
     applyKindEffects(kind, reply);
     applyCommonTail(kind, reply, *resultCode, bytes);
-    if (info.keep == Keep::Any || (info.keep == Keep::Accepted && accepted)) {
+    if (info.keep == Keep::Any || (info.keep == Keep::Accepted && accepted))
         m_documents->replies[info.dictionary].swap(reply);
-        m_languageBagReceived |= info.dictionary == enReqLanguageBag;
-    }
     PROTOCOL_DEBUG("^^^ end procResponse ^^^");
 }
 
