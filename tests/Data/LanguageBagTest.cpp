@@ -41,6 +41,17 @@ TEST_F(LanguageBagTest, CachesOnlyABagThatTheServerGave) {
     }
 }
 
+TEST_F(LanguageBagTest, TellsAnObserverOfEachTextThatItLacks) {
+    server.on("Config.language", R"({"rc":0,"sureTip":"OK","blank":""})");
+    game->reqALanguageBag();
+    std::vector<std::string> missed;
+    GameData::missingTextObserver = [&](std::string_view key) { missed.emplace_back(key); };
+    for (const char* key : {"sureTip", "blank", "absent"})
+        EXPECT_EQ(game->getLanguageValue(key), std::string(key) == "sureTip" ? "OK" : key);
+    GameData::missingTextObserver = nullptr;
+    EXPECT_EQ(missed, (std::vector<std::string>{"blank", "absent"}));
+}
+
 TEST_F(LanguageBagTest, LoadsTheCachedBag) {
     EXPECT_FALSE(game->loadLanguageBagFromLocal());
     engine::writeFileAtomically(cacheFile(), R"({"sureTip":"cached"})");
