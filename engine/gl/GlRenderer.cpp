@@ -6,6 +6,7 @@
 
 #include <EGL/egl.h>
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 
 #include <cmath>
 #include <cstddef>
@@ -69,7 +70,7 @@ void GlRenderer::startSurface(Size output) {
     m_output = output;
     adopt(currentContext());
     if (m_context)
-        setState();
+        setDefaults();
 }
 
 void GlRenderer::adopt(void* context) {
@@ -80,6 +81,12 @@ void GlRenderer::adopt(void* context) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     m_largestTexture = largest;
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    m_textureUnits = units;
+    GLint planes = 0;
+    glGetIntegerv(GL_MAX_CLIP_PLANES, &planes);
+    m_clipPlanes = planes;
     m_anySize = hasExtension("GL_OES_texture_npot") || hasExtension("GL_ARB_texture_non_power_of_two");
 }
 
@@ -174,8 +181,10 @@ bool GlRenderer::draw(const DrawList& list) {
         return false;
     if (context != m_context)
         adopt(context);
+    // Pictures are made on the first texture unit, whichever the app left active.
+    setDefaults();
     plan(list, m_vertices, m_runs);
-    setState();
+    setFrame();
     issue(m_vertices, m_runs);
     return true;
 }
@@ -260,8 +269,9 @@ void GlRenderer::addQuad(const Quad& quad, float surfaceHeight, std::vector<Vert
     runs.back().count += 6;
 }
 
-void GlRenderer::setState() const {
+void GlRenderer::setDefaults() const {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -271,23 +281,40 @@ void GlRenderer::setState() const {
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_DITHER);
     glDisable(GL_COLOR_LOGIC_OP);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glActiveTexture(GL_TEXTURE0);
-    glClientActiveTexture(GL_TEXTURE0);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glDisable(GL_SAMPLE_COVERAGE);
+    for (int plane = 0; plane < m_clipPlanes; ++plane)
+        glDisable(GL_CLIP_PLANE0 + plane);
+    // Only the first unit draws: a texture left on another would tint every picture.
+    for (int unit = m_textureUnits - 1; unit >= 0; --unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glClientActiveTexture(GL_TEXTURE0 + unit);
+        glMatrixMode(GL_TEXTURE);
+        glLoadIdentity();
+        if (unit > 0) {
+            glDisable(GL_TEXTURE_2D);
+            glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+    }
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glShadeModel(GL_SMOOTH);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_POINT_SIZE_ARRAY_OES);
+}
 
+void GlRenderer::setFrame() const {
     // Bars on the spare sides: the whole framebuffer is cleared, then only the fitted part is drawn on.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    // The frame stays opaque where its pictures let the black show through, as the software drawing's does, so
+    // that nothing behind the app's surface shows in it.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     const PixelRect& shown = m_viewport;
     glViewport(shown.x, static_cast<GLint>(m_output.height) - shown.y - shown.h, shown.w, shown.h);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     // Pixels from the viewport's upper left, as the placements count them.

@@ -60,7 +60,10 @@ private:
     /// Takes the current context as the one that the textures are made in.
     void adopt(void* context);
     void fit(Size surfaceSize);
-    void setState() const;
+    /// What every frame relies on, whatever the app left set.
+    void setDefaults() const;
+    /// The cleared framebuffer and the fitted viewport.
+    void setFrame() const;
     void upload(Texture& texture);
     void addQuad(const Quad& quad, float surfaceHeight, std::vector<Vertex>& vertices, std::vector<Run>& runs);
 
@@ -70,6 +73,8 @@ private:
     float m_density = 1;
     PixelRect m_viewport;
     int m_largestTexture = 0;
+    int m_textureUnits = 1;
+    int m_clipPlanes = 0;
     bool m_anySize = false;
     std::vector<Vertex> m_vertices;
     std::vector<Run> m_runs;

@@ -100,11 +100,25 @@ bool EglSurface::makeCurrent() {
     return true;
 }
 
-std::vector<std::uint32_t> EglSurface::pixels() const {
+std::vector<std::uint8_t> EglSurface::bytes() const {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(m_width) * m_height * 4);
     glFinish();
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    return bytes;
+}
+
+bool EglSurface::opaque() const {
+    const std::vector<std::uint8_t> pixels = bytes();
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        if (pixels[alpha] != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::uint32_t> EglSurface::pixels() const {
+    const std::vector<std::uint8_t> bytes = this->bytes();
     // The GL counts rows from the bottom.
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(m_width) * m_height);
     for (int y = 0; y < m_height; ++y) {

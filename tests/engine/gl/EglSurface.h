@@ -22,10 +22,15 @@ public:
 
     /// 0x00RRGGBB, row by row from the top, as the software drawing keeps its pixels.
     std::vector<std::uint32_t> pixels() const;
+    /// Whether every pixel's alpha is whole.
+    bool opaque() const;
     int width() const { return m_width; }
     int height() const { return m_height; }
 
 private:
+    /// RGBA, row by row from the bottom.
+    std::vector<std::uint8_t> bytes() const;
+
     int m_width;
     int m_height;
     void* m_display = nullptr;

@@ -209,6 +209,9 @@ TEST(GlDrawing, DrawsEachFrameAsTheSoftwareDrawingDoes) {
         std::cout << frame.name << ": " << likeness << "\n";
         expectAlike(likeness);
         EXPECT_LE(likeness.largest, frame.largest) << likeness;
+        // Where the app's surface keeps an alpha channel, what is seen-through in the frame must not show what
+        // lies behind the app.
+        EXPECT_TRUE(d.surface->opaque());
     }
 }
 
@@ -232,6 +235,58 @@ TEST(GlDrawing, AFrameInANewSurfaceIsWholeAgain) {
         expectWhole(expected, d.drawnWithGl());
         expectWhole(expected, d.drawnWithGl());
     }
+}
+
+TEST(GlDrawing, AFrameIsWholeWhateverStateTheContextWasLeftIn) {
+    GlDrawing d;
+    pictureInMotion(d);
+    const std::vector<std::uint32_t> expected = d.software();
+    // Starting the surface left no error for the app to find.
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // What the app's own drawing may leave set in the context that it lends.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 10, 10);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_NEVER);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NEVER, 0, 0);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_NEVER, 0);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT_AND_BACK);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_FOG);
+    glEnable(GL_COLOR_LOGIC_OP);
+    glLogicOp(GL_CLEAR);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    const GLfloat nothingInside[] = {0, 0, 0, -1};
+    glClipPlanef(GL_CLIP_PLANE0, nothingInside);
+    glEnable(GL_CLIP_PLANE0);
+    glBlendFunc(GL_ZERO, GL_ZERO);
+    glDisableClientState(GL_COLOR_ARRAY);
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glBufferData(GL_ARRAY_BUFFER, 64, nullptr, GL_STATIC_DRAW);
+    glMatrixMode(GL_PROJECTION);
+    glScalef(0.1F, 0.1F, 1);
+    glMatrixMode(GL_TEXTURE);
+    glScalef(4, 4, 1);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    // A black picture on the second texture unit darkens whatever the first one draws.
+    GLuint black = 0;
+    const std::uint8_t blackPixel[4] = {0, 0, 0, 255};
+    glActiveTexture(GL_TEXTURE1);
+    glGenTextures(1, &black);
+    glBindTexture(GL_TEXTURE_2D, black);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, blackPixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glEnable(GL_TEXTURE_2D);
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+    expectWhole(expected, d.drawnWithGl());
+    EXPECT_TRUE(d.surface->opaque());
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST(GlDrawing, NoContextOrNoPixelsSkipTheFrameUntilBothAreThere) {
