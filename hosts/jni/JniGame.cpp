@@ -12,6 +12,7 @@
 
 #include "engine/Clock.h"
 #include "engine/DrawList.h"
+#include "engine/Drawer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Pictures.h"
@@ -151,6 +152,16 @@ void JniGame::surfaceCreated(int width, int height) {
     game = start({width, height}, error);
     if (!game)
         LOG_LINE(Error, hosts::kHostTag, "%s", error.c_str());
+}
+
+engine::Vec2 JniGame::toSurface(float x, float y) const {
+    const engine::Size output = m_parts->screen.output();
+    if (!(output.width >= 1 && output.height >= 1))
+        return {x, m_surface.height - y};
+    const engine::Fit fit = engine::fitOf(output, m_surface);
+    const engine::PixelRect& shown = fit.viewport;
+    return {(x - static_cast<float>(shown.x)) / fit.density,
+            m_surface.height - (y - static_cast<float>(shown.y)) / fit.density};
 }
 
 void JniGame::requestFinish() {

@@ -32,8 +32,9 @@ public:
     ~JniGame();
 
     engine::Size surface() const { return m_surface; }
-    /// Java counts pixels down from the top; the engine counts up from the bottom.
-    engine::Vec2 toSurface(float x, float y) const { return {x, m_surface.height - y}; }
+    /// A point of the current surface, in pixels from its upper left, as a point of the game's surface, counted
+    /// up from the lower left. A later surface of another size has the game fitted into it.
+    engine::Vec2 toSurface(float x, float y) const;
 
 private:
     struct Parts;

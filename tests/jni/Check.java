@@ -64,6 +64,12 @@ final class Check {
         return pixels;
     }
 
+    /** Whether the pixels from `from` up to `to` are all black. */
+    static boolean black(int[] pixels, int from, int to) {
+        for (int index = from; index < to; ++index) if ((pixels[index] & 0xFFFFFF) != 0) return false;
+        return true;
+    }
+
     /** How many of the frame's pixels are not black. */
     static double litShare(int[] pixels) {
         long lit = 0;
