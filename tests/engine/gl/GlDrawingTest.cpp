@@ -289,6 +289,27 @@ TEST(GlDrawing, AFrameIsWholeWhateverStateTheContextWasLeftIn) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST(GlDrawing, DroppingWhatIsUnusedDeletesItsTextures) {
+    const auto liveTextures = [] {
+        int live = 0;
+        for (GLuint name = 1; name < 256; ++name)
+            live += glIsTexture(name) ? 1 : 0;
+        return live;
+    };
+    GlDrawing d;
+    const auto kept = d.sprite("dot.png", {100, 100});
+    auto dropped = d.sprite("bar.png", {300, 300});
+    d.drawnWithGl();
+    ASSERT_EQ(liveTextures(), 2);
+    dropped->removeFromParent();
+    dropped = nullptr;
+    d.frame();
+    pictures().dropUnused();
+    EXPECT_EQ(liveTextures(), 1);
+    d.drawnWithGl();
+    EXPECT_EQ(liveTextures(), 1);
+}
+
 TEST(GlDrawing, NoContextOrNoPixelsSkipTheFrameUntilBothAreThere) {
     GlDrawing d;
     pictureAtRest(d);
