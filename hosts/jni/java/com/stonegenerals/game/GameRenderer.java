@@ -4,10 +4,16 @@ package com.stonegenerals.game;
 public final class GameRenderer {
     private GameRenderer() {}
 
-    /** Each time the surface is made; the first time starts the game. */
+    /**
+     * Each time the surface is made, on the thread where its OpenGL ES context is current; the first time starts the
+     * game, a later time makes every picture anew in the new context.
+     */
     public static native void nativeInit(int width, int height);
 
-    /** Runs one frame; false once the game has ended. */
+    /**
+     * Runs one frame and draws it into the surface whose context is current, without swapping; false once the game
+     * has ended.
+     */
     public static native boolean nativeRender();
 
     public static native void nativeTouchesBegin(float x, float y);
