@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <string>
 
 // Every journey again, each time with one of its requests failing or one of its replies spoiled, each in a process
 // of its own. A clean run of the journey first records the requests it makes and the server's books around each;
@@ -21,7 +23,7 @@
 //
 // The short form runs a seeded sample. FAULTS_ALL=1 runs every request of every journey in every way, and
 // FAULTS_SEEDS mutations of each reply (3 unless set). FAULTS_JOBS runs so many at once (4 unless set).
-// FAULTS_JOURNEY and FAULTS_ONLY ("INDEX WAY [SEED]") repeat one run.
+// FAULTS_JOURNEY and FAULTS_ONLY ("INDEX WAY [SEED]") repeat one run. The hostile replies run with the whole log on.
 
 namespace faults {
 namespace {
@@ -184,7 +186,32 @@ TEST(Faults, AFailingServerNeitherCrashesNorLosesNorStrandsThePlayer) {
     });
 }
 
+/// Sets a variable of the environment that the runs inherit, and puts it back as it was.
+class InheritedVariable {
+public:
+    InheritedVariable(const char* name, const char* value) : m_name(name) {
+        if (const char* before = std::getenv(name))
+            m_before = before;
+        setenv(name, value, 1);
+    }
+    ~InheritedVariable() {
+        if (m_before)
+            setenv(m_name, m_before->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    InheritedVariable(const InheritedVariable&) = delete;
+    InheritedVariable& operator=(const InheritedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_before;
+};
+
 TEST(Faults, HostileRepliesNeitherCrashNorHang) {
+    // The whole log is on in every run, its lines thrown away, so that a spoiled reply reaches the arguments of every
+    // debug line too: they are read only while the log is on.
+    const InheritedVariable verbose("STONEGENERALS_VERBOSE", "1");
     const char* seedsText = environment("FAULTS_SEEDS");
     const int seeds = everything() ? (seedsText ? std::atoi(seedsText) : kDefaultSeeds) : 1;
     Driver driver;
