@@ -14,6 +14,7 @@
 #include "Data/CGameData.h"
 #include "Data/Protocol/Digest.h"
 #include "Data/Protocol/GameData.h"
+#include "Data/Protocol/Transport.h"
 #include "Data/ServerSettings.h"
 
 #include "engine/Log.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -63,14 +65,53 @@ private:
     std::vector<std::string> m_lines;
 };
 
+/// The sessions and the request tokens that the run's bodies carry, from its creation.
+class SentSecrets {
+public:
+    SentSecrets() {
+        sentBodyObserver = [this](std::string_view body) {
+            for (std::size_t start = 0; start <= body.size();) {
+                const std::size_t end = std::min(body.find('&', start), body.size());
+                const std::string_view pair = body.substr(start, end - start);
+                const std::size_t equals = pair.find('=');
+                if (equals != std::string_view::npos) {
+                    const std::string_view key = pair.substr(0, equals);
+                    const std::string_view value = pair.substr(equals + 1);
+                    if (!value.empty() && (key == "session" || key == "sig"))
+                        m_values[std::string(key)].insert(std::string(value));
+                }
+                start = end + 1;
+            }
+        };
+    }
+    ~SentSecrets() { sentBodyObserver = nullptr; }
+    SentSecrets(const SentSecrets&) = delete;
+    SentSecrets& operator=(const SentSecrets&) = delete;
+
+    /// Each value sent under the key, by what it is: none when nothing was sent.
+    void addTo(std::map<std::string, std::string>& secrets, const std::string& key, const std::string& what) const {
+        const auto values = m_values.find(key);
+        secrets[what] = "";
+        if (values == m_values.end())
+            return;
+        int number = 0;
+        for (const std::string& value : values->second)
+            secrets[number++ == 0 ? what : what + " " + std::to_string(number)] = value;
+    }
+
+private:
+    std::map<std::string, std::set<std::string>> m_values;
+};
+
 /// The secrets of the run as it stands, by what they are.
-std::map<std::string, std::string> secretsNow(const std::string& platformAccount) {
-    const GameData& protocol = CGameData::Inst()->protocol();
-    return {{"the session", protocol.sessionId()},
-            {"the request token", protocol.runToken()},
-            {"the salt", serverSettings().signatureSalt},
-            {kLoginName, engine::settings().getString("loginName")},
-            {"the platform's account", platformAccount}};
+std::map<std::string, std::string> secretsNow(const SentSecrets& sent, const std::string& platformAccount) {
+    std::map<std::string, std::string> secrets{{"the salt", serverSettings().signatureSalt},
+                                               {kLoginName, engine::settings().getString("loginName")},
+                                               {"the platform's account", platformAccount}};
+    // A session renewed on the way is as secret as the first.
+    sent.addTo(secrets, "session", "the session");
+    sent.addTo(secrets, "sig", "the request token");
+    return secrets;
 }
 
 /// The "arg" of every request the run can have signed: a digest of its time and the salt.
@@ -154,15 +195,14 @@ TEST(LogSecrecy, AVeteransLoginDrawAndGiftCodeLogNoSecret) {
     if (aLoggedFolderHolds("veteran"))
         GTEST_SKIP() << "a folder that the log shows holds the name of the stocked account, which the server fixes";
     CapturedLog log;
+    const SentSecrets sent;
     Journey journey("veteran");
     journey.reachMainScreen();
     ASSERT_EQ(MainScene::Inst()->currentScreen(), MainScene::Inst()->screen(enBottomTab_Arena));
-    std::map<std::string, std::string> secrets = secretsNow("veteran");
     drawWithFriendPoints(journey);
     redeemTheGiftCode(journey);
+    std::map<std::string, std::string> secrets = secretsNow(sent, "veteran");
     secrets["the gift code"] = kGiftCode;
-    // A session renewed on the way is as secret as the first.
-    secrets["the session at the end"] = CGameData::Inst()->protocol().sessionId();
     expectNoSecretIn(log.lines(), secrets, signaturesAround(Journey::kStart, journey.now()));
 }
 
@@ -172,8 +212,9 @@ TEST(LogSecrecy, ANewPlayersFirstLoginAndNameLogNoSecret) {
     const std::string data = parent.path("newcomer");
     const std::string account = accountNoFolderHolds("newcomer", {data});
     CapturedLog log;
+    const SentSecrets sent;
     Journey journey(account, data);
     chooseKingdom(journey);
     ASSERT_TRUE(CGameData::Inst()->isNewbie());
-    expectNoSecretIn(log.lines(), secretsNow(account), signaturesAround(Journey::kStart, journey.now()));
+    expectNoSecretIn(log.lines(), secretsNow(sent, account), signaturesAround(Journey::kStart, journey.now()));
 }

@@ -58,8 +58,6 @@ public:
 
     // Session and login
     /// The session and the token that signs this run's requests: secrets that no log line may hold.
-    const std::string& sessionId() const { return m_sessionId; }
-    const std::string& runToken() const { return m_runToken; }
     /// Always true: callers read the status.
     bool reqSessionid();
     bool reqSessionidWithInviteCode(const std::string& inviteCode);

@@ -113,6 +113,8 @@ std::optional<std::string> transfer(const std::string& url, const std::string* b
 } // namespace
 
 std::optional<std::string> httpPost(const std::string& url, const std::string& body, const TransferLimits& limits) {
+    if (sentBodyObserver)
+        sentBodyObserver(body);
     return transfer(url, &body, limits);
 }
 

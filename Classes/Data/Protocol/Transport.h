@@ -1,8 +1,10 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// How long a transfer may keep the game waiting.
 struct TransferLimits {
@@ -20,3 +22,6 @@ struct TransferLimits {
 
 std::optional<std::string> httpPost(const std::string& url, const std::string& body, const TransferLimits& limits = {});
 std::optional<std::string> httpGet(const std::string& url);
+
+/// When set, shown the body of every POST as it goes out; the game sets none.
+inline std::function<void(std::string_view body)> sentBodyObserver;
