@@ -19,8 +19,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-// The game escapes "%", "&", "=", "+" and control bytes as "%XX" in the texts that a player types; every other
-// byte arrives as it is, so only a well-formed escape is undone.
+// The game escapes "%", "&", "=", "+" and control bytes as "%XX" in the texts that a player types or a
+// platform supplies; every other byte arrives as it is, so only a well-formed escape is undone.
 std::string unescaped(std::string_view value) {
     std::string text;
     text.reserve(value.size());
