@@ -30,13 +30,13 @@ constexpr float kCentreX = 320;
 
 /// The login-gift rows stand in columns: a boxed label, then the number and its unit a set way after the box.
 struct GiftColumns {
-    float labelX;
+    float labelX = 0;
     engine::Size labelBox;
-    float fontSize;
+    float fontSize = 0;
     /// The number's left edge, after the label's width.
-    float numberX;
+    float numberX = 0;
     /// The unit's left edge, after the label's width and the number's allowance.
-    float unitX;
+    float unitX = 0;
 };
 constexpr GiftColumns kHeadingColumns{150, {140, 36}, 34, 142, 150};
 constexpr GiftColumns kRewardColumns{250, {140, 36}, 30, 230, 250};

@@ -6,7 +6,7 @@ namespace {
 
 /// With the whole log on, so that the arguments of every debug line are read from the malformed replies too.
 class MalformedRepliesTest : public StoreFixture {
-protected:
+public:
     MalformedRepliesTest() {
         engine::setLog(engine::LogPriority::Debug, [](auto, auto, auto) {});
     }
