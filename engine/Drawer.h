@@ -2,21 +2,23 @@
 
 #include "engine/Geometry.h"
 
+#include <memory>
 #include <optional>
 
 namespace engine {
 
 class Bitmap;
+class DrawList;
 class Texture;
 struct Quad;
 
 /// Draws the frames of a draw list into an output of its own kind, keeping what it made of the textures it drew.
 class Drawer {
 public:
-    Drawer() = default;
+    Drawer();
     Drawer(const Drawer&) = delete;
     Drawer& operator=(const Drawer&) = delete;
-    virtual ~Drawer() = default;
+    virtual ~Drawer();
 
     /// Makes the texture's pixels now rather than at their first use.
     virtual void prepare(Texture& texture) = 0;
@@ -24,6 +26,19 @@ public:
     virtual void reloadTextures() = 0;
     /// Lets go of what it made of the texture, which then belongs to no drawer.
     virtual void forget(Texture& texture) = 0;
+
+protected:
+    /// Decodes side by side the pictures of the list that this drawer has not made yet, so that a frame that shows
+    /// many new ones waits only for the slowest. `rasterise` hands them out while the frame is drawn.
+    void decodeNew(const DrawList& list);
+    /// The texture's pixels at `density`: those that `decodeNew` made, or made now.
+    Bitmap rasterise(const Texture& texture, float density);
+    /// Lets go of what `decodeNew` made and no quad took, once the frame is drawn.
+    void dropDecoded();
+
+private:
+    struct Decoded;
+    std::unique_ptr<Decoded> m_decoded;
 };
 
 /// Whole pixels from an output's upper left.

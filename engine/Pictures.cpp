@@ -25,11 +25,16 @@ public:
     std::string name() const override { return m_name; }
 
 private:
-    Bitmap rasterise(float /*density*/) const override {
-        Bitmap bitmap(IMG_Load(m_assets.assetPath(m_name).c_str()));
-        if (!bitmap)
+    Bitmap rasterise(float /*density*/) const override { return decoded(decoder()()); }
+
+    std::function<Bitmap()> decoder() const override {
+        return [path = m_assets.assetPath(m_name)] { return Bitmap(IMG_Load(path.c_str())); };
+    }
+
+    Bitmap decoded(Bitmap pixels) const override {
+        if (!pixels)
             m_assets.reportMissing(m_name);
-        return bitmap;
+        return pixels;
     }
 
     Files& m_assets;

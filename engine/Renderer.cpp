@@ -50,7 +50,7 @@ void Renderer::prepare(Texture& texture) {
     texture.m_drawer = this;
     m_textures.insert(&texture);
 
-    const Bitmap bitmap = texture.rasterise(m_density);
+    const Bitmap bitmap = rasterise(texture, m_density);
     if (!bitmap)
         return;
     texture.m_upload = SDL_CreateTextureFromSurface(m_renderer, bitmap.get());
@@ -83,19 +83,23 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     fitOutput(list.surfaceSize());
+    decodeNew(list);
     for (const Quad& quad : list.quads()) {
         if (const std::optional<Blit> blit = blitOf(quad, list.surfaceSize().height))
             issue(*blit);
     }
+    dropDecoded();
 }
 
 void Renderer::plan(const DrawList& list, std::vector<Blit>& blits) {
     blits.clear();
     fitOutput(list.surfaceSize());
+    decodeNew(list);
     for (const Quad& quad : list.quads()) {
         if (const std::optional<Blit> blit = blitOf(quad, list.surfaceSize().height))
             blits.push_back(*blit);
     }
+    dropDecoded();
 }
 
 std::optional<Blit> Renderer::blitOf(const Quad& quad, float surfaceHeight) {

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 #include "engine/Ref.h"
 
+#include <functional>
 #include <string>
 
 struct SDL_Texture;
@@ -28,11 +29,17 @@ protected:
     explicit Texture(Size size) : m_size(size) {}
 
 private:
+    friend class Drawer;
     friend class GlRenderer;
     friend class Renderer;
 
     /// `density` is the pixels a point that the screen could show.
     virtual Bitmap rasterise(float density) const = 0;
+    /// Makes the pixels on any thread, for a texture that needs nothing of the drawing thread to make them; empty
+    /// for one that only `rasterise` can make.
+    virtual std::function<Bitmap()> decoder() const;
+    /// What the drawing thread makes of the pixels that `decoder` made: what `rasterise` would have given.
+    virtual Bitmap decoded(Bitmap pixels) const;
     virtual bool followsDensity() const { return false; }
 
     Size m_size;

@@ -120,7 +120,7 @@ void GlRenderer::prepare(Texture& texture) {
 }
 
 void GlRenderer::upload(Texture& texture) {
-    const Bitmap bitmap = texture.rasterise(m_density);
+    const Bitmap bitmap = rasterise(texture, m_density);
     if (!bitmap)
         return;
     const int width = m_anySize ? bitmap->w : powerOfTwoAtLeast(bitmap->w);
@@ -193,8 +193,12 @@ void GlRenderer::plan(const DrawList& list, std::vector<Vertex>& vertices, std::
     vertices.clear();
     runs.clear();
     fit(list.surfaceSize());
+    // Without its context, the textures are made at their first use.
+    if (m_context && currentContext() == m_context)
+        decodeNew(list);
     for (const Quad& quad : list.quads())
         addQuad(quad, list.surfaceSize().height, vertices, runs);
+    dropDecoded();
 }
 
 void GlRenderer::addQuad(const Quad& quad, float surfaceHeight, std::vector<Vertex>& vertices, std::vector<Run>& runs) {
