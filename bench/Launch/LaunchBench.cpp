@@ -23,9 +23,9 @@ extern char** environ;
 
 namespace {
 
-// The launch to the title may cost this many times a bare program that loads what the title shows. What a launch costs
-// is its fastest time: the other work of the machine only ever adds to it, and the game, which hands its work between
-// several threads, is held up by it more often and for longer than the bare program's one thread.
+// The launch to the title may cost this many times a bare program that loads what the title shows. Each launch of the
+// game is set against the bare launch that follows it, and the median of those ratios is judged: what the machine is
+// doing besides changes from second to second, and a launch and the next one meet it alike.
 constexpr double kLimit = 1.5;
 constexpr int kRounds = 61;
 constexpr engine::Size kSurface{640, 960};
@@ -95,8 +95,13 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double fastest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
+/// Of each round's game launch to its bare launch.
+std::vector<double> ratios(const std::vector<double>& game, const std::vector<double>& bare) {
+    std::vector<double> each;
+    each.reserve(game.size());
+    for (std::size_t round = 0; round < game.size(); ++round)
+        each.push_back(game[round] / bare[round]);
+    return each;
 }
 
 } // namespace
@@ -118,18 +123,17 @@ int main(int argc, char** argv) {
         game.push_back(timeLaunch({self, "--game", data.path()}));
         bare.push_back(timeLaunch({SG_BARE_LAUNCH, SG_ASSET_DIR}));
     }
-    if (first < 0 || fastest(game) < 0 || fastest(bare) < 0) {
+    if (first < 0 || *std::min_element(game.begin(), game.end()) < 0 ||
+        *std::min_element(bare.begin(), bare.end()) < 0) {
         std::printf("a launch did not reach the title\n");
         return 1;
     }
-    const double ratio = fastest(game) / fastest(bare);
+    const double ratio = median(ratios(game, bare));
     const bool within = ratio <= kLimit;
     std::printf("first launch to the title: %.1f ms\n", first * 1e3);
-    std::printf("the medians, not judged: %.1f ms / %.1f ms = %.3f\n", median(game) * 1e3, median(bare) * 1e3,
-                median(game) / median(bare));
-    std::printf("fastest launch to the title / of a bare program that loads its files: %.1f ms / %.1f ms = %.3f (at "
-                "most %.2f) %s\n",
-                fastest(game) * 1e3, fastest(bare) * 1e3, ratio, kLimit,
+    std::printf("launch to the title / a bare program that loads its files: medians %.1f ms / %.1f ms, the median of "
+                "%zu rounds' ratios %.3f (at most %.2f) %s\n",
+                median(game) * 1e3, median(bare) * 1e3, game.size(), ratio, kLimit,
                 smoke    ? "not judged"
                 : within ? "ok"
                          : "OVER");
