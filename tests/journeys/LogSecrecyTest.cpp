@@ -11,6 +11,8 @@
 #include "Common/ZVUtil.h"
 #include "Other/OtherMain.h"
 
+#include "localserver/Form.h"
+
 #include "Data/CGameData.h"
 #include "Data/Protocol/Digest.h"
 #include "Data/Protocol/GameData.h"
@@ -22,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -70,17 +71,10 @@ class SentSecrets {
 public:
     SentSecrets() {
         sentBodyObserver = [this](std::string_view body) {
-            for (std::size_t start = 0; start <= body.size();) {
-                const std::size_t end = std::min(body.find('&', start), body.size());
-                const std::string_view pair = body.substr(start, end - start);
-                const std::size_t equals = pair.find('=');
-                if (equals != std::string_view::npos) {
-                    const std::string_view key = pair.substr(0, equals);
-                    const std::string_view value = pair.substr(equals + 1);
-                    if (!value.empty() && (key == "session" || key == "sig"))
-                        m_values[std::string(key)].insert(std::string(value));
-                }
-                start = end + 1;
+            const localserver::Form pairs(body);
+            for (const std::string key : {"session", "sig"}) {
+                if (const std::string& value = pairs.text(key); !value.empty())
+                    m_values[key].insert(value);
             }
         };
     }
