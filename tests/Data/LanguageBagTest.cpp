@@ -52,6 +52,15 @@ TEST_F(LanguageBagTest, TellsAnObserverOfEachTextThatItLacks) {
     EXPECT_EQ(missed, (std::vector<std::string>{"blank", "absent"}));
 }
 
+TEST_F(LanguageBagTest, GivesANumberOrASwitchAsItWouldBeWritten) {
+    server.on("Config.language", R"({"rc":0,"maxLevel":99,"below":-7,"on":true,"list":["a"],"none":null})");
+    game->reqALanguageBag();
+    const std::pair<const char*, const char*> rows[] = {
+        {"maxLevel", "99"}, {"below", "-7"}, {"on", "true"}, {"list", "list"}, {"none", "none"}};
+    for (const auto& [key, text] : rows)
+        EXPECT_EQ(game->getLanguageValue(key), text) << key;
+}
+
 TEST_F(LanguageBagTest, LoadsTheCachedBag) {
     EXPECT_FALSE(game->loadLanguageBagFromLocal());
     engine::writeFileAtomically(cacheFile(), R"({"sureTip":"cached"})");

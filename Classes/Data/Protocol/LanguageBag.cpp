@@ -19,7 +19,8 @@ constexpr std::size_t kMaxTextBytes = 254;
 
 std::string GameData::getLanguageValue(std::string_view key) const {
     const JsonReader bag = getLanguageBagDic();
-    if (const std::string_view text = bag[key].asView(); !text.empty())
+    // A text that reads as a number may arrive as one.
+    if (const std::string text = bag[key].convertedToText(); !text.empty())
         return firstBytes(text, kMaxTextBytes);
     std::string keyText(key);
     if (missingTextObserver)
