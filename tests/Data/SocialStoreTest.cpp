@@ -136,6 +136,30 @@ TEST_F(SocialStoreTest, ReadsTheArena) {
     EXPECT_EQ(store.GetUserRank(2).size(), 10u);
 }
 
+TEST_F(SocialStoreTest, NeverTakesTheRankListForRivals) {
+    answer("Arena.getNormalRank", R"({"rc":0,"rankList":[{"nickname":"R","rank":4}]})", [&] { store.getNormalRank(); });
+    for (const char* enemies : {"[]", "{}"}) {
+        SCOPED_TRACE(enemies);
+        ASSERT_EQ(store.GetNormalRankDic().size(), 1u);
+        answer("Arena.getNormalEnemy", R"({"rc":0,"endTime":60,"enemy":)" + std::string(enemies) + "}",
+               [&] { store.getNormalEnemy(); });
+        const std::vector<EnemyInfo> rows = store.GetNormalEnemyInfo();
+        ASSERT_EQ(rows.size(), 3u);
+        for (const EnemyInfo& row : rows) {
+            EXPECT_EQ(row.nickname, "");
+            EXPECT_EQ(row.rank, 0);
+            EXPECT_EQ(row.cardId, (std::array<int, 5>{-1, -1, -1, -1, -1}));
+            EXPECT_EQ(row.endTime, 60);
+        }
+    }
+    // Only a reply without opponents leaves the rows as they were.
+    store.GetNormalRankDic();
+    answer("Arena.getNormalEnemy", R"({"rc":0,"myInfo":{"benefit":1}})", [&] { store.getNormalEnemy(); });
+    const std::vector<EnemyInfo> rows = store.GetNormalEnemyInfo();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].nickname, "R");
+}
+
 TEST_F(SocialStoreTest, ReadsAnArenaFight) {
     answer("Arena.attack", R"({"rc":0,"result":{"challengerWin":1,
         "challenger":{"first":1,"cards":{"1":{"cardId":"12_card","hp":50},"2":{"hp":60},"4":{"hp":80}}},
