@@ -92,9 +92,10 @@ TEST_F(CardStoreTest, ReadsCardKindsAndTheirTables) {
     EXPECT_EQ(store.GetSkillValue("none", 3), 1);
 
     EXPECT_EQ(store.GetSkillInfo(1)->upType, "up1");
-    EXPECT_EQ(store.GetSkillInfo(8)->maxLevel, 0);
-    configure(R"({"rc":0,"card":{"1_card":{"skid":"99"}},"upgrade_skill":{"0":{"id":5}}})");
+    EXPECT_FALSE(store.GetSkillInfo(8)) << "a card without an active skill";
+    configure(R"({"rc":0,"card":{"1_card":{"skid":"99"},"8_card":{"skid":"0"}},"upgrade_skill":{"0":{"maxLevel":3}}})");
     EXPECT_FALSE(store.GetSkillInfo(1));
+    EXPECT_FALSE(store.GetSkillInfo(8)) << "an entry without an id";
 }
 
 TEST_F(CardStoreTest, ReadsTheAlbumAndTheCardsWon) {
