@@ -1,10 +1,12 @@
 #include "Common/CMenuBtn.h"
 #include "Common/TextNode.h"
+#include "Data/CGameData.h"
 #include "Data/Records/Dungeons.h"
 #include "Data/Records/Friends.h"
 #include "Data/Records/Pvp.h"
 #include "Data/Records/Rewards.h"
 #include "tests/Common/Kit.h"
+#include "tests/support/FakeServer.h"
 
 #include "engine/DrawList.h"
 #include "engine/Sprite.h"
@@ -176,12 +178,18 @@ TEST(MenuRow, TheFloorGridsFirstEntryStartsItsLabelAtItsPlace) {
 
 TEST(MenuRow, AFriendsLastLoginNeverLiesInTheFuture) {
     Kit kit;
+    FakeServer server;
+    useServer(server.url());
+    server.on("Config.language",
+              R"({"rc":0,"LastLoginM":"%d min ago","LastLoginH":"%d h ago","LastLoginD":"%d d ago"})");
+    CGameData::Inst()->requestALanguageBag();
+    ASSERT_EQ(CGameData::Inst()->getLanguageValue("LastLoginM"), "%d min ago");
     struct Case {
         int ago;
         std::string text;
     };
-    for (const Case& c :
-         {Case{-500, "LastLoginM"}, Case{59, "LastLoginM"}, Case{3600, "LastLoginH"}, Case{86400 * 3, "LastLoginD"}})
+    for (const Case& c : {Case{-500, "0 min ago"}, Case{59, "0 min ago"}, Case{119, "1 min ago"}, Case{3600, "1 h ago"},
+                          Case{86400 * 3, "3 d ago"}})
         EXPECT_EQ(CMenuBtn::lastLoginText(1'000'000, 1'000'000 - c.ago), c.text) << c.ago;
 }
 

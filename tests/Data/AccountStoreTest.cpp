@@ -97,6 +97,10 @@ TEST_F(AccountStoreTest, StartsWithTheDefaultShopAgainAfterAReset) {
     EXPECT_TRUE(store.setShopItemPrice("goods06", "6.00"));
     store.setDefaultRangeType(enCardRangeType_Lock);
     store.setComeBackTime(9);
+    store.setNeedToReqHelper(false);
+    store.collectionRequest();
+    ASSERT_FALSE(store.needToReqHelper());
+    ASSERT_FALSE(store.needToReqCollection());
     store.reset();
     const std::vector<CShopItem> shop = store.getShopDic();
     ASSERT_EQ(shop.size(), 6u);
@@ -105,6 +109,7 @@ TEST_F(AccountStoreTest, StartsWithTheDefaultShopAgainAfterAReset) {
     EXPECT_EQ(store.getDefaultRangeType(), enCardRangeType_GetTime);
     EXPECT_EQ(store.getComeBackTime(), -1);
     EXPECT_TRUE(store.needToReqHelper());
+    EXPECT_TRUE(store.needToReqCollection());
 }
 
 TEST_F(AccountStoreTest, LoadsTheSwitchesAndShowsTheConnectingDialog) {

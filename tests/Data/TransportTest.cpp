@@ -132,6 +132,11 @@ TEST_F(TransportTest, WaitsForASlowServerAsLongAsForAConnection) {
     EXPECT_EQ(limits.connect, std::chrono::seconds(300));
     EXPECT_EQ(limits.stall, std::chrono::seconds(300));
     EXPECT_EQ(limits.total, std::chrono::seconds(600));
+    // The requests wait with those limits: a server that falls silent for longer than a short limit would allow is
+    // still heard out.
+    PausingServer thinking(std::chrono::milliseconds(2500));
+    game->Setnet(thinking.url());
+    EXPECT_TRUE(game->reviveRequest()) << game->getReqStatus();
 }
 
 TEST_F(TransportTest, EndsATransferOnlyAfterTheStallLimitWithoutAByte) {

@@ -8,6 +8,7 @@
 
 #include "Data/CGameData.h"
 
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,13 @@ TEST_F(PanelsTest, ExpAtTheEndOfTheRangeFillsTheBarWithoutOverflowing) {
     panel->showData();
     runFor(2);
     EXPECT_EQ(panel->localStamina(), 20);
+    const engine::Sprite* bar = nullptr;
+    for (const auto& child : panel->children())
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->picture().name == "user_exp bar.png")
+            bar = sprite;
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->scaleX(), 1);
 }
 
 TEST_F(PanelsTest, AFullStaminaHidesTheCountdownWhileTheClockGoesOn) {
