@@ -56,17 +56,26 @@ TEST(Fight, ShowsStepBannersThenTheBossBannerWithItsMusic) {
     EXPECT_TRUE(battle.runUntil(stepBanner, 1.5));
     battle.run(0.3);
     EXPECT_TRUE(stepBanner());
+    battle.shot("step-banner");
     EXPECT_FALSE(isDrawn("bosscoming.png"));
     ASSERT_TRUE(battle.runUntilPick());
     EXPECT_EQ(battle.fight().currentStep(), 0);
     EXPECT_FALSE(isDrawn("battle_title.png"));
     // A move of hearts alone leaves the monster standing, so the side moves until the step is cleared.
-    for (int moves = 0; moves < 10 && battle.fight().currentStep() == 0; ++moves)
-        battle.fightToTheEnd(1);
-    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }));
+    for (int moves = 0; moves < 10 && battle.fight().currentStep() == 0; ++moves) {
+        ASSERT_TRUE(battle.runUntilPick());
+        battle.drag(findMatchingDrag(battle.player().board().stones()).value_or(std::vector<Cell>{{0, 0}, {1, 0}}));
+        battle.runUntil([&] {
+            return battle.fight().currentStep() == 1 || CGameState::Instance()->getState() == enGameState_WaitTouch;
+        });
+    }
+    ASSERT_EQ(battle.fight().currentStep(), 1);
     EXPECT_EQ(battle.context.music, 2);
-    // The last step has the boss banner instead.
-    EXPECT_TRUE(battle.runUntil([] { return isDrawn("bosscoming.png", kBossBannerAt); }, 1.5));
+    // The last step has the boss banner instead, which grows and stays a while.
+    EXPECT_TRUE(battle.runUntil([] { return isDrawn("bosscoming.png", kBossBannerAt); }, 0.5));
+    battle.run(0.5);
+    EXPECT_TRUE(isDrawn("bosscoming.png", kBossBannerAt));
+    battle.shot("boss-banner");
     EXPECT_FALSE(isDrawn("battle_title.png"));
     EXPECT_FALSE(isDrawn("2/2"));
 }
