@@ -259,11 +259,14 @@ void Audio::playEffect(const std::string& name, bool loop) {
     if (m_played.size() == kPlayedEffectsKept)
         m_played.erase(m_played.begin());
     m_played.push_back(name);
+    if (loop)
+        m_looping.push_back(name);
     if (Mix_Chunk* effect = m_device ? m_device->effect(name) : nullptr)
         m_device->mixer().playChannel(-1, effect, loop ? -1 : 0, -1);
 }
 
 void Audio::stopAllEffects() {
+    m_looping.clear();
     if (m_device)
         m_device->mixer().haltChannel(-1);
 }

@@ -27,6 +27,8 @@ public:
     /// A looping effect plays until `stopAllEffects`.
     void playEffect(const std::string& name, bool loop = false);
     void stopAllEffects();
+    /// The looping effects that play now.
+    const std::vector<std::string>& loopingEffects() const { return m_looping; }
     /// 0 to 1.
     void setEffectsVolume(float volume);
 
@@ -49,6 +51,7 @@ private:
     std::optional<std::string> m_music;
     bool m_musicPaused = false;
     std::vector<std::string> m_played;
+    std::vector<std::string> m_looping;
     std::optional<std::string> m_noDevice;
 };
 

@@ -27,6 +27,8 @@ public:
 
     bool isAllEnemyDead() const { return m_iLiving <= 0; }
     bool isActionRunning() const;
+    /// The monsters' orders are on their way.
+    bool isTakingTurn() const { return isScheduled(&EnemyGrp::cbEnemy); }
     bool isSbDelayed() const;
     bool isArmorBroken() const;
     bool isPoison() const { return m_bPoisoned; }

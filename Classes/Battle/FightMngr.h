@@ -80,6 +80,7 @@ private:
     void cbPlayerDeadDelay(float elapsed);
     void showDeathDlg();
     void showTips();
+    bool isWaitingForPlayer() const;
 
     Owner m_owner;
     BattleContext& m_context;

@@ -111,7 +111,7 @@ void FightMngr::menuCallback() {
     Interrupt::inst()->isInterruot(false);
     Interrupt::inst()->setInterGold(m_iCoin);
     Interrupt::inst()->setCrateDrops(m_iCrateCnt);
-    if (CGameState::Instance()->getState() != enGameState_WaitTouch || m_pPauseMenu)
+    if (m_pPauseMenu || !isWaitingForPlayer())
         return;
     const std::string title =
         m_context.text("fightMngrTip1") + formatted("%d/", m_iCurStep + 1) + formatted("%d", m_iMaxStep);
@@ -120,6 +120,13 @@ void FightMngr::menuCallback() {
         return;
     addChild(m_pPauseMenu);
     m_pMenuItem->setVisible(false);
+}
+
+// The menu stops nothing, so it opens only while the whole battle waits for the player: a free move's clock or a
+// skill on its way runs in the phase of a pick too.
+bool FightMngr::isWaitingForPlayer() const {
+    return CGameState::Instance()->getState() == enGameState_WaitTouch && m_pPlayer && m_pPlayer->isWaitingForTouch() &&
+           m_pEnemyGrp && !m_pEnemyGrp->isTakingTurn();
 }
 
 void FightMngr::fmCallback(const FightPauseMenuRet& answer) {

@@ -33,6 +33,9 @@ public:
     /// Where monster shots fly to: the HP bar.
     engine::Vec2 getPosition() const { return m_blood->framePosition(); }
     void initMatrix(int type);
+    /// Nothing of the side runs until the player's next touch: no order or skill on its way, no skill offered,
+    /// and the board waits for a pick.
+    bool isWaitingForTouch() const;
 
     int hp() const { return m_iHp; }
     int maxHp() const { return m_iMaxHp; }

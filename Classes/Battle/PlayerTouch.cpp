@@ -64,6 +64,11 @@ void Player::onTouchEnded(const Touch& touch) {
         openSkillDialog(place);
 }
 
+bool Player::isWaitingForTouch() const {
+    return !isScheduled(&Player::attack) && !isScheduled(&Player::cbSkillDlg2) && !m_skillDlg->isShown() &&
+           m_board->isWaitingForPick();
+}
+
 void Player::openSkillDialog(int place) {
     m_iSelCard = place;
     const Card& card = *m_cards[place];

@@ -45,6 +45,8 @@ StoneGrid::StoneGrid(std::function<void()> listener) : m_listener(std::move(list
 }
 
 void StoneGrid::onExit() {
+    // However the battle ends, the clock of a free move falls silent with the board.
+    stopFreeClock();
     disableTouch();
     removeAllChildren();
 }

@@ -28,6 +28,9 @@ public:
     void enableTouch(bool on);
     void ignitFreeMode(float seconds);
     bool isFreeMode() const { return m_bFreeMode; }
+    /// Nothing of the board runs until the player picks a stone: no move clock, a free move's included, and no
+    /// stone change.
+    bool isWaitingForPick() const;
     int randElement() const;
 
     int getCurEraseCnt() const { return m_iCurEraseCnt; }
@@ -62,6 +65,7 @@ private:
     void touchEndProc();
     void swapWith(Cell cell);
     void setAllOpacity(int opacity);
+    void stopFreeClock();
 
     // Resolution
     void startResolve();
@@ -106,6 +110,8 @@ private:
     bool m_bFreeMode = false;
     bool m_bDealt = false;
     bool m_bTouchOn = true;
+    /// The free move's clock ticks on until all effects stop.
+    bool m_bClockSounds = false;
     float m_fAdditionalDur = 0;
     float m_fMoveTime = 4;
     float m_fElapsed = 0;

@@ -141,10 +141,21 @@ void StoneGrid::touchEndProc() {
     if (isScripted() && m_iBoardType == enBoardType_Script)
         runScriptStep();
     startResolve();
-    if (m_bFreeMode) {
-        removeChildByTag(kFreeClockTag);
+    if (m_bFreeMode)
+        stopFreeClock();
+}
+
+void StoneGrid::stopFreeClock() {
+    removeChildByTag(kFreeClockTag);
+    if (m_bClockSounds)
         audio().stopAllEffects();
-    }
+    m_bClockSounds = false;
+}
+
+bool StoneGrid::isWaitingForPick() const {
+    // A free move's clock runs from the skill's use, in the phase of a pick.
+    return !m_bMoved && !m_bFreeMode && !isScheduled(&StoneGrid::cbChgStone) &&
+           !isScheduled(&StoneGrid::cbClrAllStones);
 }
 
 void StoneGrid::update(float elapsed) {
@@ -185,6 +196,8 @@ void StoneGrid::ignitFreeMode(float seconds) {
     if (!frames.empty()) {
         clock->runAction(act::repeatForever(animationOver(std::move(frames), clockSeconds)));
     }
-    if (battle().soundOn())
+    if (battle().soundOn()) {
         audio().playEffect("clock.wav", true);
+        m_bClockSounds = true;
+    }
 }

@@ -10,7 +10,6 @@
 #include "Data/CGameData.h"
 
 #include "engine/Log.h"
-#include "engine/Text.h"
 
 #include <array>
 
@@ -82,10 +81,6 @@ void FightPauseMenu::setTitleString(const std::string& title) {
         m_title->setString(title);
 }
 
-std::string FightPauseMenu::stepTitle(int step, int steps) {
-    return engine::format("%s%d/%d", localized("fightMngrTip1").c_str(), step, steps);
-}
-
 void FightPauseMenu::callBackMenu(int tag) {
     LOG_TRACE("pauseMenu %d", tag);
     if (tag == kSettingsTag) {
@@ -125,10 +120,7 @@ void FightPauseMenu::exitCallBack(const Dialog2Ret& answer) {
         m_menu->setEnabled(true);
         return;
     }
-    // The battle is over: only the shade stays, under the battle's end dialog.
-    m_menu->setVisible(false);
-    if (m_title)
-        m_title->setVisible(false);
+    // The menu stays as it is under the battle's end dialog, which takes the touches from now on.
     m_ret.action = FightPauseMenuRet::kGiveUp;
     m_answer(m_ret);
 }

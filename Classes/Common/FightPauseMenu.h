@@ -26,8 +26,6 @@ public:
     explicit FightPauseMenu(Answer<FightPauseMenuRet> answer);
 
     void setTitleString(const std::string& title);
-    /// The battle's title for the menu: the step, counted from 1, of all steps.
-    static std::string stepTitle(int step, int steps);
     /// An item was pressed.
     void callBackMenu(int tag);
     /// The settings panel was closed.

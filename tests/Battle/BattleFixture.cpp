@@ -12,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 
 using namespace engine;
 
@@ -100,6 +101,8 @@ void writeArt(const TempFolder& folder) {
     for (int element = 0; element < 6; ++element)
         savePicture(folder.path("stone" + std::to_string(element) + "s.png"), 24, 24, {200, 200, 200});
     std::filesystem::copy_file(SG_FONT, folder.path("huakangfont.ttf"));
+    // The engine keeps its books of a sound that is there, also without a device.
+    std::ofstream(folder.path("clock.wav")) << "a looping tick";
 }
 
 CUserCardInfo teamCard(int place) {

@@ -4,8 +4,10 @@
 #include "Data/Interrupt.h"
 
 #include "engine/Audio.h"
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Node.h"
+#include "engine/Stage.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +29,55 @@ TEST(Fight, IsWonByRealDragsAndHandsTheTotalsToItsOwner) {
     EXPECT_EQ(Interrupt::inst()->m_iCurStep, 2);
 }
 
+namespace {
+
+/// Whether a picture or a text can be seen now, over the point when one is given.
+bool isDrawn(std::string_view what, std::optional<Vec2> over = std::nullopt) {
+    DrawList list;
+    stage().collect(list);
+    return std::ranges::any_of(list.quads(), [&](const Quad& quad) {
+        return quad.opacity > 0 && (quad.image == what || quad.text == what) &&
+               (!over || quad.bounds().contains(*over));
+    });
+}
+
+constexpr Vec2 kStepBannerAt{320, 838};
+constexpr Vec2 kBossBannerAt{320, 810};
+
+} // namespace
+
 TEST(Fight, ShowsStepBannersThenTheBossBannerWithItsMusic) {
     BattleFixture battle(2);
     battle.start();
     battle.run(0.5);
     EXPECT_EQ(battle.context.music, -1);
+    // The first step's banner comes in with its count and stays a while before it leaves.
+    const auto stepBanner = [] { return isDrawn("battle_title.png", kStepBannerAt) && isDrawn("1/2", kStepBannerAt); };
+    EXPECT_TRUE(battle.runUntil(stepBanner, 1.5));
+    battle.run(0.3);
+    EXPECT_TRUE(stepBanner());
+    battle.shot("step-banner");
+    EXPECT_FALSE(isDrawn("bosscoming.png"));
     ASSERT_TRUE(battle.runUntilPick());
     EXPECT_EQ(battle.fight().currentStep(), 0);
+    EXPECT_FALSE(isDrawn("battle_title.png"));
     // A move of hearts alone leaves the monster standing, so the side moves until the step is cleared.
-    for (int moves = 0; moves < 10 && battle.fight().currentStep() == 0; ++moves)
-        battle.fightToTheEnd(1);
-    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }));
+    for (int moves = 0; moves < 10 && battle.fight().currentStep() == 0; ++moves) {
+        ASSERT_TRUE(battle.runUntilPick());
+        battle.drag(findMatchingDrag(battle.player().board().stones()).value_or(std::vector<Cell>{{0, 0}, {1, 0}}));
+        battle.runUntil([&] {
+            return battle.fight().currentStep() == 1 || CGameState::Instance()->getState() == enGameState_WaitTouch;
+        });
+    }
+    ASSERT_EQ(battle.fight().currentStep(), 1);
     EXPECT_EQ(battle.context.music, 2);
+    // The last step has the boss banner instead, which grows and stays a while.
+    EXPECT_TRUE(battle.runUntil([] { return isDrawn("bosscoming.png", kBossBannerAt); }, 0.5));
+    battle.run(0.5);
+    EXPECT_TRUE(isDrawn("bosscoming.png", kBossBannerAt));
+    battle.shot("boss-banner");
+    EXPECT_FALSE(isDrawn("battle_title.png"));
+    EXPECT_FALSE(isDrawn("2/2"));
 }
 
 TEST(Fight, AMoveWithoutRunsGoesStraightToTheMonstersAndUsesNoCoolDown) {
@@ -68,13 +107,34 @@ TEST(Fight, AMoveWithoutRunsGoesStraightToTheMonstersAndUsesNoCoolDown) {
     EXPECT_EQ(battle.player().card(0)->getCD(), coolDown);
 }
 
-TEST(Fight, APickReleasedInItsOwnCellUsesNoTime) {
+TEST(Fight, APickHeldAndReleasedInItsOwnCellUsesNoTimeAndLeavesTheNextMoveItsWhole) {
     BattleFixture battle(1);
     battle.start();
     ASSERT_TRUE(battle.runUntilPick());
-    battle.drag({{2, 2}});
-    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+    const Stones dealt = battle.player().board().stones();
+    // Longer than a whole move, wandering inside the cell.
+    const Vec2 cell = cellCentre({2, 2});
+    input().touchDown(cell);
+    for (int i = 0; i < 250; ++i) {
+        input().touchMove(cell + Vec2{i % 2 == 0 ? 30.0F : -30.0F, 20});
+        battle.run(0.02);
+    }
     EXPECT_FLOAT_EQ(battle.player().board().elapsed(), 0);
+    input().touchUp(cell);
+    battle.run(0.02);
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+    EXPECT_EQ(battle.player().board().stones(), dealt);
+    EXPECT_FLOAT_EQ(battle.player().board().elapsed(), 0);
+
+    // The next pick is taken, and its move has its four seconds from the first cell change.
+    input().touchDown(cell);
+    battle.run(0.02);
+    input().touchMove(cellCentre({3, 2}));
+    battle.run(3.8);
+    EXPECT_EQ(CGameState::Instance()->getState(), enGameState_Drag);
+    input().touchUp(cellCentre({3, 2}));
+    battle.run(0.02);
+    EXPECT_GE(CGameState::Instance()->getState(), enGameState_Resolve);
 }
 
 TEST(Fight, AMoveTimesOutAfterFourSecondsWhileTheFingerIsDown) {

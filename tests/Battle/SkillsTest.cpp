@@ -3,6 +3,7 @@
 #include "Battle/CGameState.h"
 #include "Rules/CSkillLib.h"
 
+#include "engine/Audio.h"
 #include "engine/Input.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +115,58 @@ TEST(ActiveSkills, CancelKeepsTheSkillReady) {
     ready.battle.run(0.8);
     EXPECT_EQ(ready.battle.player().card(kLeaderPlace)->getCD(), 0);
     EXPECT_EQ(ready.enemy().getCurHp(), ready.hpBefore);
+}
+
+TEST(Pause, StaysShutWhileASkillOrAFreeMoveRunsAndOpensOnceTheBoardWaitsAgain) {
+    ReadySkill ready(57);
+    BattleFixture& battle = ready.battle;
+    Player& side = battle.player();
+    const auto opens = [&] {
+        battle.fight().menuCallback();
+        return battle.fight().pauseMenu() != nullptr;
+    };
+    battle.tap(side.card(kLeaderPlace)->getCardPos());
+    ASSERT_TRUE(side.skillDialog().isShown());
+    // Its OK would still be pressed through the menu's shade.
+    EXPECT_FALSE(opens()) << "the skill dialog is open";
+    side.skillDialog().press(CSkillDlg::kOkTag);
+    battle.run(0.1);
+    EXPECT_FALSE(opens()) << "the skill is on its way";
+    battle.run(0.7);
+    ASSERT_TRUE(side.board().isFreeMode());
+    ASSERT_EQ(CGameState::Instance()->getState(), enGameState_WaitTouch);
+    EXPECT_FALSE(opens()) << "the free move's clock runs";
+    // The clock runs out, the move resolves, and the next turn waits for a pick.
+    ASSERT_TRUE(battle.runUntil(
+        [&] { return !side.board().isFreeMode() && CGameState::Instance()->getState() == enGameState_WaitTouch; }, 20));
+    EXPECT_TRUE(opens());
+}
+
+TEST(FreeMove, TheClockFallsSilentWithTheMoveAndWithTheBattle) {
+    struct Case {
+        const char* how;
+        std::function<void(BattleFixture&)> end;
+    };
+    const Case cases[] = {
+        {"the time runs out", [](BattleFixture& battle) { battle.run(10.5); }},
+        {"the battle is given up",
+         [](BattleFixture& battle) {
+             battle.fight().fmCallback({.action = FightPauseMenuRet::kGiveUp});
+             battle.fight().tipsDialog().menuCallback();
+             ASSERT_TRUE(battle.result);
+         }},
+        {"the battle leaves the scene",
+         [](BattleFixture& battle) {
+             battle.fight().removeFromParent();
+             battle.run(0.02);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        ReadySkill ready(57);
+        ASSERT_TRUE(ready.use());
+        EXPECT_EQ(engine::audio().loopingEffects(), std::vector<std::string>{"clock.wav"});
+        test.end(ready.battle);
+        EXPECT_TRUE(engine::audio().loopingEffects().empty());
+    }
 }

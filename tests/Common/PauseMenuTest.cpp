@@ -76,7 +76,7 @@ TEST(FightPauseMenu, CancellingTheQuestionGivesTheItemsBackAndOkGivesUp) {
     EXPECT_EQ(caught(*kit.battle), 0);
 }
 
-TEST(FightPauseMenu, TheMenuDrawsItsPartsAsAddedAndGivingUpLeavesOnlyTheShade) {
+TEST(FightPauseMenu, TheMenuDrawsItsPartsAsAddedAndKeepsThemStillUnderTheEndDialogAfterGivingUp) {
     MenuKit kit;
     kit.menu->setTitleString("Step 2/3");
     kit.press(kSettings);
@@ -95,10 +95,14 @@ TEST(FightPauseMenu, TheMenuDrawsItsPartsAsAddedAndGivingUpLeavesOnlyTheShade) {
     EXPECT_GT(drawnAt(shown, "fr_window2.png"), drawnAt(shown, "Step 2/3"));
     kit.tap(kit.menu->confirmation()->toSurfaceSpace({-153, -177}));
     ASSERT_EQ(kit.actions, std::vector<int>{FightPauseMenuRet::kGiveUp});
-    // The battle's end dialog comes over the menu, which only darkens the battle now.
+    // The battle's end dialog comes over the menu, whose title and items stay in view but answer no more.
     shown = drawn();
-    EXPECT_EQ(drawnAt(shown, "Step 2/3"), -1);
-    EXPECT_EQ(drawnAt(shown, "fr_long button.png"), -1);
+    EXPECT_GE(drawnAt(shown, "Step 2/3"), 0);
+    EXPECT_GE(drawnAt(shown, "fr_long button.png"), 0);
+    kit.press(kBack);
+    kit.press(kExit);
+    EXPECT_EQ(kit.actions, std::vector<int>{FightPauseMenuRet::kGiveUp});
+    EXPECT_EQ(kit.menu->confirmation(), nullptr);
     kit.tap({320, 480});
     EXPECT_EQ(caught(*kit.battle), 0);
 }
@@ -125,15 +129,6 @@ TEST(FightPauseMenu, TheTitleIsSetByTheBattle) {
         if (const auto* label = dynamic_cast<const TextNode*>(child.get()))
             found |= label->string() == "Step 2/3" && label->position() == Vec2{320, 750};
     EXPECT_TRUE(found);
-}
-
-} // namespace
-
-namespace {
-
-TEST(FightPauseMenu, TheStepTitleCountsFromOne) {
-    MenuKit kit;
-    EXPECT_EQ(FightPauseMenu::stepTitle(2, 3), localized("fightMngrTip1") + "2/3");
 }
 
 } // namespace

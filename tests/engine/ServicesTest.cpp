@@ -35,9 +35,11 @@ TEST(Sound, WithoutADeviceKeepsItsBooksInSilenceAndReportsMissingSounds) {
     EXPECT_EQ(sound.playingMusic(), std::nullopt);
     sound.playEffect("btnok.wav");
     sound.playEffect("missing.wav");
-    sound.playEffect("btnok.wav");
+    sound.playEffect("btnok.wav", true);
+    EXPECT_EQ(sound.loopingEffects(), std::vector<std::string>{"btnok.wav"});
     sound.setEffectsVolume(2);
     sound.stopAllEffects();
+    EXPECT_TRUE(sound.loopingEffects().empty());
     EXPECT_EQ(sound.takePlayedEffects(), (std::vector<std::string>{"btnok.wav", "btnok.wav"}));
     EXPECT_TRUE(sound.takePlayedEffects().empty());
     EXPECT_EQ(files().missingAssets(), (std::vector<std::string>{"battle.mp3", "missing.wav"}));
