@@ -52,11 +52,10 @@ std::string CMenuBtn::normalFloorTimeLeft(unsigned int seconds) {
 std::string CMenuBtn::specialFloorTimeLeft(unsigned int seconds) {
     if (seconds == 0)
         return {};
-    // Hours are counted up and days down: from 23 hours to a day left the floor reads no days.
-    const unsigned int hours = seconds / kHour + 1;
-    if (hours > kHoursShown)
+    // Hours are counted up and days down, so the hours stand until a whole day is left: never "0 days".
+    if (seconds >= kDay)
         return timeLeft(seconds / kDay, "left_day");
-    return timeLeft(hours, "left_hour");
+    return timeLeft(seconds / kHour + 1, "left_hour");
 }
 
 CMenuBtn::CMenuBtn(const std::string& picture, const std::string& text, engine::Align align) {

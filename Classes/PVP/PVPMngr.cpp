@@ -16,7 +16,7 @@ using engine::Vec2;
 
 namespace {
 constexpr int kTitleZ = 1200;
-// In front of the title bar, which spans the width.
+// In front of the title bar, whose left end covers the button's right edge and sweeps over it as it slides in.
 constexpr int kBackMenuZ = 1201;
 constexpr Vec2 kTitleBuiltAt{210, 766};
 constexpr Vec2 kTitleFrom{-210, 766};

@@ -52,9 +52,11 @@ constexpr float kInfoFontSize = 26;
 constexpr float kInfoY = 33;
 constexpr float kInfoGap = 6;
 constexpr float kInfoGroupGap = 24;
-// The attacks left move left of their place when the row would run off the bar.
-constexpr float kAttacksX = 400;
-constexpr float kAttacksValueX = 500;
+constexpr float kInfoBoxHeight = 60;
+/// The bar's frame and the screen's edge cover this much of the bar's right end.
+constexpr float kInfoBorder = 12;
+constexpr float kAttacksX = 455;
+constexpr float kAttacksValueX = 570;
 constexpr int kInfoZ = 50;
 constexpr engine::Color kCaptionColor{50, 254, 254};
 constexpr int kUnranked = -1;
@@ -197,7 +199,12 @@ void CPVPArenaLayer::enterfulishop() {
 }
 
 float CPVPArenaLayer::addInfoLabel(const std::string& text, float x, engine::Color color) {
-    auto label = m_pInfoBar->addChild(TextNode::textWithString(text, kInfoFontSize), kInfoZ);
+    engine::Ref<TextNode> label = TextNode::textWithString(text, kInfoFontSize);
+    // A text that would run past the bar's border shrinks into the room left on the bar.
+    const float room = m_pInfoBar->contentSize().width - kInfoBorder - x;
+    if (room > 0 && label->contentSize().width > room)
+        label = TextNode::textWithString(text, {room, kInfoBoxHeight}, engine::Align::Left, kInfoFontSize);
+    m_pInfoBar->addChild(label, kInfoZ);
     label->setAnchorPoint({0, 0.5});
     label->setColor(color);
     label->setShadowColor(engine::kBlack);

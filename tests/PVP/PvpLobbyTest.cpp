@@ -15,6 +15,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -67,6 +69,47 @@ TEST(PvpLobby, TheOpponentsViewShowsThreeRowsTheSeasonAndTheOwnStanding) {
     EXPECT_THAT(info, Contains("pvptips5")) << "an unranked player";
     EXPECT_THAT(info, Contains("4/10"));
     EXPECT_EQ(shown.lobby->button(CPVPArenaLayer::kBackToHubTag).tag(), CPVPArenaLayer::kBackToHubTag);
+}
+
+TEST(PvpLobby, TheOwnInfoBarStandsEachTextAtItsPlace) {
+    PvpKit kit;
+    // Texts are measured as drawn, so they need the game's font; and a bar too short for the attacks left.
+    std::filesystem::create_symlink(SG_ASSET_DIR "/huakangfont.ttf", kit.folder.path("huakangfont.ttf"));
+    kit.addPicture("fr_substrate1.png", 600, 66);
+    kit.on("Arena.getNormalEnemy", PvpKit::opponents({"Ox", "Fang", "Owl"}, 10, 40, 7));
+    auto lobby = kit.scene().addChild(engine::make<CPVPArenaLayer>(nullptr, [] {}));
+    lobby->enter();
+    kit.frames(1);
+
+    const auto label = [](const engine::Node& bar, const std::string& text) -> const engine::Node* {
+        for (const auto& child : bar.children())
+            if (const auto* found = dynamic_cast<const TextNode*>(child.get()); found && found->string() == text)
+                return found;
+        return nullptr;
+    };
+    engine::Sprite* bar = lobby->infoBar();
+    ASSERT_TRUE(bar);
+    // The captions and the attacks left stand at their places.
+    for (const auto& [text, x] : std::vector<std::pair<std::string, float>>{
+             {"rank:", 10}, {"score:", 260}, {"pvptips6", 455}, {"10/10", 570}}) {
+        const engine::Node* shown = label(*bar, text);
+        ASSERT_TRUE(shown) << text;
+        EXPECT_EQ(shown->position().x, x) << text;
+    }
+    // The last text keeps its place and shrinks to stay on the bar.
+    const engine::Node& attacks = *label(*bar, "10/10");
+    EXPECT_GT(attacks.contentSize().width, 0);
+    EXPECT_LE(attacks.position().x + attacks.contentSize().width, bar->contentSize().width);
+
+    kit.on("Arena.getBenefitExchg", R"({"rc":0,"bonusList":[]})");
+    lobby->btnCallback(CPVPArenaLayer::kBenefitShopTag);
+    kit.frames(0.1);
+    ASSERT_TRUE(lobby->infoBar());
+    for (const auto& [text, x] : std::vector<std::pair<std::string, float>>{{"pvptips7", 230}, {"40", 360}}) {
+        const engine::Node* shown = label(*lobby->infoBar(), text);
+        ASSERT_TRUE(shown) << text;
+        EXPECT_EQ(shown->position().x, x) << text;
+    }
 }
 
 TEST(PvpLobby, ThePaddedRowAttacksWithTheEmptyRecordAndShowsTheRefusal) {

@@ -48,6 +48,21 @@ TEST(PvpReward, TheValuesAppearOneAFifthOfASecond) {
     EXPECT_EQ(shown.panel->value(0).position(), kParkedPos);
 }
 
+TEST(PvpReward, TheBackButtonIsDrawnInFrontOfTheTitleBar) {
+    // The bar's left end covers the button's right edge where both rest, and the whole button as the bar slides in.
+    PvpKit kit;
+    kit.addPicture("user_scene_display.png", 400, 84);
+    kit.addPicture("user_back.png", 110, 84);
+    auto panel = kit.scene().addChild(engine::make<PVPMngr>());
+    kit.on("Arena.attack", R"({"rc":0,"result":{}})");
+    CGameData::Inst()->ReqPvplayer("normal", 2);
+    panel->show();
+    kit.frames(1);
+    const std::vector<std::string> shown = drawn();
+    ASSERT_NE(drawnAt(shown, "user_scene_display.png"), -1);
+    EXPECT_GT(drawnAt(shown, "user_back.png"), drawnAt(shown, "user_scene_display.png"));
+}
+
 TEST(PvpReward, BackBeforeTheEndStopsTheRevealAndAMissingReplyShowsNothingGained) {
     Panel shown;
     // The store keeps the last attack's reply for the process: this one holds none of the figures.
