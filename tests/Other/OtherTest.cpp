@@ -223,6 +223,8 @@ TEST(OtherMain, TheAlbumAsksForTheCollectionOnlyWhenTheStoreNeedsIt) {
     ASSERT_TRUE(kit.tab->album());
     kit.tab->cbOtherCardLayer({.index = 63});
     EXPECT_TRUE(kit.tab->cardDetail().isVisible());
+    EXPECT_LT(kit.tab->backItem().parent()->zOrder(), kit.tab->cardDetail().zOrder())
+        << "the card's view, with a back button of its own, covers the tab's";
     EXPECT_FALSE(kit.otherHost.bottomShown);
     kit.tab->btnCallback();
     EXPECT_FALSE(kit.tab->album());
