@@ -322,6 +322,9 @@ public:
     bool getOrderStatusOK() const;
     /// Asks for the coin balance; the arguments are not sent.
     bool getPayStatus(int payChannel, int goodsNumber);
+    /// The coins that the player's balance has lost since the start, each fall as a reply reported it: draws,
+    /// refills, expansions, revivals and whatever else the coins paid for. It only grows.
+    std::int64_t getCoinsSpent() const;
     /// True only on success.
     bool reqPayForBaoRuan(const std::string& price, const std::string& cardNumber, const std::string& cardPassword,
                           const std::string& productId, const std::string& channelId);

@@ -32,8 +32,7 @@ constexpr float kCodeMenuFadeSeconds = 0.5F;
 constexpr Vec2 kBoxLabelAt{25, 15};
 constexpr engine::Size kBoxLabelBox{520, 100};
 constexpr float kBoxLabelSize = 42;
-// Low in the box, under the hint that its picture carries, and inside its frame.
-constexpr Vec2 kFieldAt{100, -15};
+constexpr Vec2 kFieldAt{100, -27};
 constexpr engine::Size kFieldBox{200, 80};
 constexpr float kFieldSize = 26;
 constexpr std::size_t kTextLimit = 99;
@@ -53,12 +52,6 @@ std::string refusalText(int resultCode) {
     default:
         return localized("othertip11");
     }
-}
-
-/// The prize message: the bag's wording of the pattern, filled in without trusting its placeholders.
-template <class... Values>
-std::string prizeText(const char* pattern, const Values&... values) {
-    return engine::fillIn(localized(pattern), values...);
 }
 
 bool isCodeCharacter(char letter) {
@@ -181,15 +174,16 @@ void OtherMain::showRedeemed(const ActiveCode& reward) {
     const std::optional<CCardBaseInfo> card = store.getCardBaseInfByCid(static_cast<std::uint16_t>(reward.cardId));
     const int stars = card ? card->star : 0;
     const std::string name = localized(reward.name);
+    // The prize is told in these words of the game's own, whatever the bag has.
     std::string text;
     if (reward.coin > 0 && reward.gold > 0)
-        text = prizeText("获得%d星%s武将、\n%d元宝、%d金币", stars, name, reward.coin, reward.gold);
+        text = engine::format("获得%d星%s武将、\n%d元宝、%d金币", stars, name.c_str(), reward.coin, reward.gold);
     else if (reward.coin > 0)
-        text = prizeText("获得%d星%s武将、\n%d元宝", stars, name, reward.coin);
+        text = engine::format("获得%d星%s武将、\n%d元宝", stars, name.c_str(), reward.coin);
     else if (reward.gold > 0)
-        text = prizeText("获得%d星%s武将、\n%d金币", stars, name, reward.gold);
+        text = engine::format("获得%d星%s武将、\n%d金币", stars, name.c_str(), reward.gold);
     else
-        text = prizeText("获得%d星%s武将", stars, name);
+        text = engine::format("获得%d星%s武将", stars, name.c_str());
     store.allCardRequest();
     store.getUsrInfo();
     SceneHost::current().updateUsrInf();

@@ -22,8 +22,8 @@ using engine::Vec2;
 namespace {
 constexpr int kListZ = -1;
 constexpr int kTitleZ = 100;
-// Over the title picture, which reaches under the button.
-constexpr int kBackMenuZ = 101;
+// Under the card's view, which has a back button of its own; the title's picture takes only the button's shade.
+constexpr int kBackMenuZ = 30;
 constexpr int kShareMenuZ = 2;
 constexpr int kCardDetailZ = 100;
 constexpr int kNoticeZ = 2000;

@@ -1,5 +1,6 @@
 // The coin packs. The platform takes the payment; the game only learns of it from the platform's event and then
-// from the coin balance, which the poll asks for until it has risen above the balance at the purchase's start.
+// from the coin balance, which the poll asks for until it has risen above the balance at the purchase's start, less
+// what the player has spent since.
 #include "Shop/ShopMain.h"
 
 #include "Shop/PaySelectLayer.h"
@@ -110,6 +111,7 @@ void ShopMain::payBtnCB(int buttonTag) {
     // The balance the purchase is measured against, kept until its poll ends: opening the list again meanwhile
     // must not take a balance that already holds the new coins.
     m_iCoinBefore = currentCoins();
+    m_spentBefore = CGameData::Inst()->getCoinsSpent();
     m_pPaySelectLayer->setVisible(true);
     CGameData& store = *CGameData::Inst();
     const std::optional<CUserInfo> player = store.getUsrInfo();
@@ -126,12 +128,19 @@ void ShopMain::cbPaySelectLayer(engine::Node* /*sender*/) {
     schedule(&ShopMain::cbCheckPayResult, kPayPollSeconds);
 }
 
+std::int64_t ShopMain::measuredBalance() const {
+    // The player may draw, refill or expand while the pack is on its way; the pack's coins are there once the
+    // balance stands above what those spends left of it.
+    return std::int64_t{m_iCoinBefore} - (CGameData::Inst()->getCoinsSpent() - m_spentBefore);
+}
+
 bool ShopMain::balanceHasRisen() const {
-    return currentCoins() > m_iCoinBefore;
+    return currentCoins() > measuredBalance();
 }
 
 void ShopMain::takeBalance() {
     m_iCoinBefore = currentCoins();
+    m_spentBefore = CGameData::Inst()->getCoinsSpent();
     SceneHost::current().updateUsrInf();
 }
 

@@ -25,8 +25,8 @@ using engine::Vec2;
 namespace {
 constexpr int kTitleZ = 100;
 constexpr int kListZ = -1;
-// Over the title picture, which reaches under the button.
-constexpr int kBackMenuZ = 101;
+// Under the title and the dialogs; the title's picture takes only the button's shade.
+constexpr int kBackMenuZ = 30;
 /// The menu's title bar begins at the screen's left edge.
 constexpr Vec2 kTitleAt{210, 766};
 constexpr float kTitleY = 766;

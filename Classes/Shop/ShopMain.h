@@ -137,11 +137,13 @@ private:
     void backToMenu();
 
     void coinBtnAdd(const char* pricePicture, int buttonTag, bool badge);
-    /// Whether the balance stands above the one at the purchase's start. Coins spent meanwhile lower it, so only a
-    /// rise shows that the purchase has arrived.
+    /// Whether the balance stands above the one at the purchase's start, less the coins spent since: only the pack's
+    /// coins raise it, and a spend alone leaves it where it was.
     bool balanceHasRisen() const;
     /// Keeps the balance now held as the one to measure against, and shows it.
     void takeBalance();
+    /// The balance to measure against: the one kept, lowered by every coin spent since it was kept.
+    std::int64_t measuredBalance() const;
     // One tick of the poll for an event of that kind, which it takes once the purchase has ended.
     void onPaySuccessTick(const BridgeEvent& seen);
     void onWeidaiPaidTick(const BridgeEvent& seen);
@@ -151,6 +153,8 @@ private:
     int m_iPrizeCardNum = 0;
     std::string m_szPrizeDesc;
     int m_iCoinBefore = 0;
+    /// The store's count of coins spent when `m_iCoinBefore` was kept.
+    std::int64_t m_spentBefore = 0;
     int m_iGoodsIndex = 0;
     std::vector<Activityconsume> m_activities;
 

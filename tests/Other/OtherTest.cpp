@@ -8,6 +8,7 @@
 #include "Common/CShowCardInf.h"
 #include "Common/Dialog2.h"
 #include "Common/TextNode.h"
+#include "Common/ZVUtil.h"
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -223,6 +224,8 @@ TEST(OtherMain, TheAlbumAsksForTheCollectionOnlyWhenTheStoreNeedsIt) {
     ASSERT_TRUE(kit.tab->album());
     kit.tab->cbOtherCardLayer({.index = 63});
     EXPECT_TRUE(kit.tab->cardDetail().isVisible());
+    EXPECT_LT(kit.tab->backItem().parent()->zOrder(), kit.tab->cardDetail().zOrder())
+        << "the card's view, with a back button of its own, covers the tab's";
     EXPECT_FALSE(kit.otherHost.bottomShown);
     kit.tab->btnCallback();
     EXPECT_FALSE(kit.tab->album());
@@ -256,6 +259,11 @@ TEST(OtherMain, TheAlbumAsksForTheCollectionOnlyWhenTheStoreNeedsIt) {
 
 TEST(OtherMain, AGiftCodeReportsItsPrizeOrWhyItWasRefused) {
     OtherKit kit;
+    // The prize is told in the game's own words even where the bag has others.
+    kit.server.on("Config.language", R"({"rc":0,"获得%d星%s武将、\n%d元宝、%d金币":"%d stars, %s, %d coins, %d gold",)"
+                                     R"("获得%d星%s武将":"%d stars, %s"})");
+    CGameData::Inst()->requestALanguageBag();
+    ASSERT_EQ(localized("获得%d星%s武将"), "%d stars, %s");
     kit.on("Activity.useActiveCode", kPrize);
     EXPECT_EQ(kit.redeem("WELCOME"), "获得4星Zhao Yun武将、\n30元宝、5000金币");
     EXPECT_THAT(kit.lastPairsOf("Activity.useActiveCode"), testing::HasSubstr("WELCOME"));

@@ -291,6 +291,32 @@ TEST(ShopCoins, CoinsSpentWhileThePollRunsConfirmNothing) {
     }
 }
 
+TEST(ShopCoins, APackSmallerThanTheCoinsSpentMeanwhileStillConfirmsThePurchase) {
+    ShopKit kit;
+    ShopMain& shop = *kit.shop;
+    // From 50 coins the player spends 40 while the pack is on its way; the pack's 20 leave the balance at 30, below
+    // the one at the buy.
+    for (const int event : {jEventPaySuccess, jEventPayScreenLeft, jEventWeidaiPaid}) {
+        SCOPED_TRACE(event);
+        kit.setPlayer(50, 20, 30);
+        kit.buy(3);
+        JNIProxy::platformCallBack(std::string("order9"), event);
+        kit.setPlayer(10, 20, 30);
+        kit.on("Payment.getCoin", R"({"rc":0,"coin":10})");
+        kit.on("Payment.createWeiPaiOrder", R"({"rc":0,"status":0})");
+        kit.untilTick(3);
+        EXPECT_TRUE(shop.isPayPolling()) << "the spend alone confirms nothing";
+        kit.on("Payment.getCoin", R"({"rc":0,"coin":30})");
+        kit.on("Payment.createWeiPaiOrder", R"({"rc":0,"status":1,"coin":30})");
+        kit.untilTick(5);
+        EXPECT_FALSE(shop.isPayPolling());
+        EXPECT_EQ(JNIProxy::pendingEvent().code, jTypeNOne);
+        EXPECT_EQ(shop.coinBefore(), 30);
+    }
+    EXPECT_THAT(kit.bridge.texts(jCmdPayFailText), IsEmpty());
+    EXPECT_THAT(kit.bridge.texts(jCmdPaySuccessText), ElementsAre("businessuce"));
+}
+
 TEST(ShopCoins, AnUnconfirmedPaymentIsLateAtTick13AndGivenUpAtTick32) {
     ShopKit kit;
     ShopMain& shop = *kit.shop;

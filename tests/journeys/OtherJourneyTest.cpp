@@ -163,9 +163,9 @@ TEST(OtherJourney, AGiftCodeIsRedeemedOnceAndAWrongOneRefused) {
     openOtherTab(journey);
     const CUserInfo before = CGameData::Inst()->getUsrInfo().value();
     const std::string prize = redeem(journey, "WELCOME");
-    EXPECT_NE(prize.find("30"), std::string::npos) << prize;
-    EXPECT_NE(prize.find("5000"), std::string::npos) << prize;
-    EXPECT_EQ(prize.find("获得"), std::string::npos) << "the bag words the prize: " << prize;
+    EXPECT_NE(prize.find("30元宝"), std::string::npos) << prize;
+    EXPECT_NE(prize.find("5000金币"), std::string::npos) << prize;
+    EXPECT_EQ(prize.rfind("获得", 0), 0U) << "the game's own words tell the prize, whatever the bag has: " << prize;
     EXPECT_EQ(CGameData::Inst()->getUsrInfo()->coin, before.coin + 30);
     EXPECT_EQ(MainScene::Inst()->currentScreen(), &otherTab());
 

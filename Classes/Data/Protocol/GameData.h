@@ -176,6 +176,9 @@ public:
     std::string getuserid() const;
     /// Set by every reply that carries the player's record; its reader clears it.
     bool m_bUsrInfoUpdated = false;
+    /// Every coin that the held balance has lost since the start, as reply after reply reported it: what the game
+    /// has spent, and the server has taken. It only grows, so a difference of two readings is the coins spent between.
+    std::int64_t coinsSpent() const { return m_coinsSpent; }
 
     // Shop and sharing
     bool packExtendRequest();
@@ -307,6 +310,8 @@ private:
     void applyKindEffects(enReqType kind, JsonReader reply);
     void applyPayment(JsonReader reply);
     void applyCoins(JsonReader reply);
+    /// Counts a fall of the held balance from `before` to the balance now held.
+    void countSpend(std::optional<int> before);
     /// `bytes` is the reply that `root` was parsed from.
     void applyCommonTail(enReqType kind, const Json::Value& root, int resultCode, std::string_view bytes);
     void applyServerNow(JsonReader reply);
@@ -327,6 +332,7 @@ private:
     std::string m_baseUrl;
 
     int iReqStat = kReqStatOk;
+    std::int64_t m_coinsSpent = 0;
     enReqType iReqType = enReqNull;
     std::string m_errMsg;
 

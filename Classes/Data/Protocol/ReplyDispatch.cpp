@@ -157,8 +157,18 @@ void GameData::applyPayment(JsonReader reply) {
 
 void GameData::applyCoins(JsonReader reply) {
     // The shop takes any change of the count for a payment, so a reply that tells none must not make one.
-    if (const std::optional<int> coins = reply["coin"].toInt())
+    if (const std::optional<int> coins = reply["coin"].toInt()) {
+        const std::optional<int> before = getUsrInfoDic()["coin"].toInt();
         m_documents->userInfo["coin"] = *coins;
+        countSpend(before);
+    }
+}
+
+void GameData::countSpend(std::optional<int> before) {
+    // A balance that was not held, as before the login, fell from nothing.
+    const std::optional<int> now = getUsrInfoDic()["coin"].toInt();
+    if (before && now && *now < *before)
+        m_coinsSpent += std::int64_t{*before} - *now;
 }
 
 void GameData::applyCommonTail(enReqType kind, const Json::Value& root, int resultCode, std::string_view bytes) {
@@ -189,7 +199,9 @@ void GameData::applyUserInfo(const Json::Value& userInfo, std::string_view bytes
     PROTOCOL_DEBUG("user_info exist");
     if (!getUsrInfoDic().empty())
         PROTOCOL_DEBUG("Clear exist usrInfoDic");
+    const std::optional<int> before = getUsrInfoDic()["coin"].toInt();
     m_documents->userInfo = userInfo;
+    countSpend(before);
     // A number is sent back as the server wrote it, whatever its size.
     const Json::Value& uid = userInfo["uid"];
     const auto start = static_cast<std::size_t>(uid.getOffsetStart());

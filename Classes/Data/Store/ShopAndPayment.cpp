@@ -72,6 +72,10 @@ bool CGameData::getPayStatus(int payChannel, int goodsNumber) {
     return forward(&GameData::getPayStatus, payChannel, goodsNumber);
 }
 
+std::int64_t CGameData::getCoinsSpent() const {
+    return m_protocol->coinsSpent();
+}
+
 bool CGameData::reqPayForBaoRuan(const std::string& price, const std::string& cardNumber,
                                  const std::string& cardPassword, const std::string& productId,
                                  const std::string& channelId) {
