@@ -73,7 +73,7 @@ struct LocalServer::Impl {
         return compactJson(list);
     }
 
-    std::string refusal(int rc, const std::string& msg) const {
+    std::string refusedReply(int rc, const std::string& msg) const {
         Json::Value refused;
         refused["rc"] = rc;
         refused["msg"] = msg;
@@ -92,9 +92,9 @@ struct LocalServer::Impl {
         }
         std::string reply;
         if (!incoming.refusal.empty()) {
-            reply = refusal(kRcSignature, incoming.refusal);
+            reply = refusedReply(kRcSignature, incoming.refusal);
         } else if (turndown) {
-            reply = refusal(turndown->rc, turndown->msg);
+            reply = refusedReply(turndown->rc, turndown->msg);
         } else {
             reply = realm.answer(incoming.method, incoming.form, now());
         }
