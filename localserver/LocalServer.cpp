@@ -73,18 +73,28 @@ struct LocalServer::Impl {
         return compactJson(list);
     }
 
-    void answerGame(Realm& realm, const httplib::Request& request, httplib::Response& response,
+    std::string refusedReply(int rc, const std::string& msg) const {
+        Json::Value refused;
+        refused["rc"] = rc;
+        refused["msg"] = msg;
+        refused["server_now"] = static_cast<Json::Int64>(now());
+        return compactJson(refused);
+    }
+
+    void answerGame(Realm& realm, const char* realmName, const httplib::Request& request, httplib::Response& response,
                     const std::string& body) {
         const std::size_t mark = request.target.find('?');
         const std::string query = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
         const Incoming incoming = readGameRequest(query, body, request.method == "GET", options.salt);
+        std::optional<Turndown> turndown;
+        if (incoming.refusal.empty() && options.turnDown) {
+            turndown = options.turnDown(realmName, incoming.method);
+        }
         std::string reply;
         if (!incoming.refusal.empty()) {
-            Json::Value refused;
-            refused["rc"] = kRcSignature;
-            refused["msg"] = incoming.refusal;
-            refused["server_now"] = static_cast<Json::Int64>(now());
-            reply = compactJson(refused);
+            reply = refusedReply(kRcSignature, incoming.refusal);
+        } else if (turndown) {
+            reply = refusedReply(turndown->rc, turndown->msg);
         } else {
             reply = realm.answer(incoming.method, incoming.form, now());
         }
@@ -100,13 +110,14 @@ struct LocalServer::Impl {
         });
         for (std::size_t index = 0; index < kRealms.size(); ++index) {
             Realm& realm = *realms[index];
+            const char* name = kRealms[index].name;
             const std::string path = std::string(kRealms[index].path) + kApiPath;
-            http.Post(path, [this, &realm](const httplib::Request& request, httplib::Response& response,
-                                           const httplib::ContentReader& reader) {
-                answerGame(realm, request, response, readBody(reader));
+            http.Post(path, [this, &realm, name](const httplib::Request& request, httplib::Response& response,
+                                                 const httplib::ContentReader& reader) {
+                answerGame(realm, name, request, response, readBody(reader));
             });
-            http.Get(path, [this, &realm](const httplib::Request& request, httplib::Response& response) {
-                answerGame(realm, request, response, {});
+            http.Get(path, [this, &realm, name](const httplib::Request& request, httplib::Response& response) {
+                answerGame(realm, name, request, response, {});
             });
         }
     }

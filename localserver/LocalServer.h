@@ -5,8 +5,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace localserver {
+
+/// A request turned down as a failing server does: the reply's "rc" and "msg".
+struct Turndown {
+    int rc = 0;
+    std::string msg;
+};
+
+/// Asked on the server's thread before each game request, with the realm's name and the method; a turndown given
+/// is the reply, and the request changes nothing.
+using TurnDownRule = std::function<std::optional<Turndown>(std::string_view realm, std::string_view method)>;
 
 struct Options {
     /// Holds the saves; made when missing.
@@ -22,6 +33,8 @@ struct Options {
     std::function<std::int64_t()> clock;
     /// The same seed, clock, saves and requests give the same replies; drawn from the system when unset.
     std::optional<std::uint64_t> seed;
+    /// For tests of the game against a server that fails; none turns nothing down.
+    TurnDownRule turnDown;
 };
 
 /// Stands in for the configuration server and the game servers. It serves from start() until it is destroyed.

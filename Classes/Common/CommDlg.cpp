@@ -99,8 +99,10 @@ void CommDlg::buildConnecting() {
 
 void CommDlg::buildRetry(CGameData& store) {
     addChild(engine::Sprite::fromFile(kFrame));
+    // The failure's own message: the requests that the buttons may send first leave texts of their own.
+    const std::optional<std::string> error = store.getErrMsg();
     addButtons(store);
-    addTexts(store);
+    addTexts(error);
 }
 
 void CommDlg::addButtons(CGameData& store) {
@@ -110,8 +112,7 @@ void CommDlg::addButtons(CGameData& store) {
     }
     if (!store.chkLogin() || store.isPaying()) {
         // Before login the address or the bag may be what failed: fetch both again for the resend.
-        store.GetnetServerURL();
-        store.requestALanguageBag();
+        store.findServersAgain();
         addCaptionedPicture(*this, kButtonPicture, kSingleButtonAt, kRetryTag, capped("sureTip"), kSingleCaptionAt);
         return;
     }
@@ -119,7 +120,7 @@ void CommDlg::addButtons(CGameData& store) {
     addCaptionedPicture(*this, kButtonPicture, kCancelAt, kCancelTag, capped("cancelTip"), kCancelCaptionAt);
 }
 
-void CommDlg::addTexts(CGameData& store) {
+void CommDlg::addTexts(const std::optional<std::string>& error) {
     if (m_status == kReqStatNetError) {
         m_message = capped("net_again");
         auto title = addChild(
@@ -128,7 +129,6 @@ void CommDlg::addTexts(CGameData& store) {
         addMessage(*this, m_message, kNetAgainBox);
         return;
     }
-    const std::optional<std::string> error = store.getErrMsg();
     if (!error || error->empty())
         return;
     if (commDlgSwapsAccount(*error))

@@ -5,6 +5,7 @@
 
 #include "engine/Layer.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,7 @@ private:
     void buildConnecting();
     void buildRetry(CGameData& store);
     void addButtons(CGameData& store);
-    void addTexts(CGameData& store);
+    void addTexts(const std::optional<std::string>& error);
     /// The server found the account bound elsewhere: the bound one becomes the one logged in with.
     static void swapStoredAccount();
 

@@ -65,6 +65,14 @@ public:
     /// The base URL of game-server requests.
     std::string Getnet() const;
     void Setnet(const std::string& serverUrl);
+    /// The stored realm's number, or 0 when the realm list has no such realm.
+    int chosenRealm() const;
+    /// Points the game-server requests at the realm that the player chose; false, changing nothing, while no realm
+    /// list is held.
+    bool pointAtChosenRealm();
+    /// Asks for the game server's address and downloads the bag again, for a resend that may then succeed. The
+    /// address found does not move the requests off the chosen realm. The status is what the bag download left.
+    void findServersAgain();
     std::string getUrlDepDevice(const std::string& pageName) const;
     bool initAssetsConfig();
     std::string getVersionName() const;

@@ -165,11 +165,6 @@ void BeginScene::cbRealmSelect(const RealmSelectRet& ret) {
     showRealmBox(ret.index, true);
 }
 
-int chosenRealm(int realmCount) {
-    const int stored = engine::settings().getInt("realmIndex", 0);
-    return stored >= 0 && stored < realmCount ? stored : 0;
-}
-
 void BeginScene::cbEnterGame() {
     removeChildByTag(kEnterMenuTag);
     m_pProgress->setPercentage(0);
@@ -177,10 +172,9 @@ void BeginScene::cbEnterGame() {
     m_pBarFrame->setVisible(true);
 
     CGameData& store = *CGameData::Inst();
-    const JsonReader servers = store.getRealms()["servers"];
-    const int realm = chosenRealm(servers.size());
+    const int realm = store.chosenRealm();
     LOG_DEBUG(kTag, "rs->index=%d", realm);
-    const std::string url = servers.at(realm)["url"].asText();
+    const std::string url = store.getRealms()["servers"].at(realm)["url"].asText();
     LOG_DEBUG(kTag, "url=%s", url.c_str());
     store.Setnet(url);
     engine::settings().flush();
@@ -266,14 +260,7 @@ void BeginScene::backToChosenRealm() {
         if (store.getRealms()["servers"].empty())
             store.reqRealmInfo();
     }
-    pointAtChosenRealm();
-}
-
-void BeginScene::pointAtChosenRealm() {
-    CGameData& store = *CGameData::Inst();
-    const JsonReader servers = store.getRealms()["servers"];
-    if (!servers.empty())
-        store.Setnet(servers.at(chosenRealm(servers.size()))["url"].asText());
+    store.pointAtChosenRealm();
 }
 
 void BeginScene::recoverServers() {
@@ -286,7 +273,7 @@ void BeginScene::recoverServers() {
         if (store.getReqStat() == kReqStatOk)
             store.reqRealmInfo();
     }
-    pointAtChosenRealm();
+    store.pointAtChosenRealm();
     updateLanguageBag();
 }
 

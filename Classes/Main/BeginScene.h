@@ -56,7 +56,6 @@ private:
     void finishLoading(int status);
     /// After the retry dialog's own search: the realm list if it was missing, and the protocol on the chosen realm.
     void backToChosenRealm();
-    void pointAtChosenRealm();
     /// Finds the servers again and fetches the bag, for a failure that the retry dialog did not search after.
     void recoverServers();
     void keepBagVersion();
@@ -71,9 +70,6 @@ private:
     /// The server's bag version, stored once a download of that bag has succeeded.
     std::optional<std::string> m_pendingVersion;
 };
-
-/// The stored number of the realm, or 0 when the list has no such realm.
-int chosenRealm(int realmCount);
 
 /// The loading step's sheet or sound: one group a frame.
 void loadResourceGroup(int step);

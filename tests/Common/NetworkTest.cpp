@@ -121,6 +121,31 @@ TEST(CommDlg, ATransportFailureBeforeLoginRefetchesTheAddressAndTheBagAndOffersO
     EXPECT_EQ(kit.answers, std::vector<bool>{true});
 }
 
+TEST(CommDlg, ASearchBeforeLoginLeavesTheRequestsOnTheChosenRealmAndShowsTheRefusalsOwnMessage) {
+    struct Case {
+        int stored;
+        const char* realm;
+    };
+    for (const Case expected : {Case{1, "/second"}, Case{7, "/first"}}) {
+        NetKit kit;
+        kit.server.on("ServerUrl.php", kit.server.url() + "/found");
+        kit.server.on("ServerUrl1.php", R"({"servers":[{"name":"First","url":")" + kit.server.url() +
+                                            R"(/first"},{"name":"Second","url":")" + kit.server.url() +
+                                            R"(/second"}]})");
+        kit.store.reqRealmInfo();
+        engine::settings().setInt("realmIndex", expected.stored);
+        ASSERT_TRUE(kit.store.pointAtChosenRealm());
+        kit.failWith(100, "The realm is full, wait a moment");
+        kit.store.friendListRequest();
+        ASSERT_EQ(kit.store.getReqStat(), 100);
+
+        auto dialog = kit.retryDialog();
+        EXPECT_TRUE(dialog->offersRetry()) << expected.stored;
+        EXPECT_EQ(dialog->message(), "The realm is full, wait a moment") << expected.stored;
+        EXPECT_EQ(kit.store.Getnet(), kit.server.url() + expected.realm + "/Web/Api/api.php?") << expected.stored;
+    }
+}
+
 TEST(CommDlg, TheNoSignalExplanationWrapsAtItsFullWidthOnTheFrame) {
     // The game's own frame and font, so that the text is measured as drawn.
     Kit kit(SG_ASSET_DIR);

@@ -9,6 +9,7 @@
 #include "Data/ServerSettings.h"
 
 #include "Common/CommDlg.h"
+#include "Common/ZVUtil.h"
 
 #include "engine/Layer.h"
 #include "engine/Settings.h"
@@ -72,15 +73,6 @@ void forgetRealms(FakeServer& server) {
     server.forget();
 }
 
-/// Discovery names a game server of its own, apart from the two realms.
-void serveTwoRealms(FakeServer& server) {
-    server.on("ServerUrl.php", server.url() + "/found");
-    server.on("ServerUrl1.php", R"({"servers":[{"name":"First","url":")" + server.url() +
-                                    R"(/first","notice":"Welcome"},{"name":"Second","url":")" + server.url() +
-                                    R"(/second","notice":"Hello"}]})");
-    server.on("Config.langVer", R"({"rc":0,"ver":"1.0"})");
-    server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
-}
 } // namespace
 
 TEST_F(BeginSceneTest, TheDesignFitsTheScreenWithBandsOnTheSpareSides) {
@@ -234,7 +226,7 @@ TEST_F(BeginSceneTest, EachPressOfTheRetryButtonSearchesForTheServersOnce) {
     for (const Case expected : {Case{true, 1}, Case{false, 0}}) {
         forgetRealms(server);
         if (expected.realmsLoaded) {
-            serveTwoRealms(server);
+            serveTwoRealms();
             server.on("Config.language", brokenOff());
         } else {
             for (const char* everything : {"ServerUrl", "method="})
@@ -265,7 +257,7 @@ TEST_F(BeginSceneTest, WhenTheRetryDialogsOwnSearchSucceedsTheGameGoesOnOnTheCho
         engine::settings().setInt("realmIndex", 1);
         engine::settings().setString("language_version", "0.9");
         if (realmsLoaded) {
-            serveTwoRealms(server);
+            serveTwoRealms();
             server.on("Config.language", brokenOff());
         } else {
             for (const char* everything : {"ServerUrl", "method="})
@@ -277,7 +269,7 @@ TEST_F(BeginSceneTest, WhenTheRetryDialogsOwnSearchSucceedsTheGameGoesOnOnTheCho
         while (scene.loadStep() < BeginScene::kLastLoadStep - 1)
             runFor(0.02);
         // Back just before the end test: the dialog it shows finds the servers and the bag.
-        serveTwoRealms(server);
+        serveTwoRealms();
         runFor(0.02);
         ASSERT_TRUE(dialogOf(scene)) << realmsLoaded;
         EXPECT_EQ(CGameData::Inst()->getReqStat(), 0) << realmsLoaded;
@@ -302,7 +294,7 @@ TEST_F(BeginSceneTest, WithTheRealmListStillMissingTheDialogsFoundServerAndBagLe
     while (scene.loadStep() < BeginScene::kLastLoadStep - 1)
         runFor(0.02);
     // Discovery and the bag are back, the realm list is not.
-    serveTwoRealms(server);
+    serveTwoRealms();
     server.on("ServerUrl1.php", brokenOff());
     runFor(0.02);
     ASSERT_TRUE(dialogOf(scene));
@@ -312,4 +304,31 @@ TEST_F(BeginSceneTest, WithTheRealmListStillMissingTheDialogsFoundServerAndBagLe
     runFor(0.1);
     EXPECT_TRUE(mainSceneRuns());
     EXPECT_EQ(CGameData::Inst()->Getnet(), server.url() + "/found/Web/Api/api.php?");
+}
+
+struct BeginSceneRetryTest : BeginSceneTest, testing::WithParamInterface<RetryableFailure> {};
+
+INSTANTIATE_TEST_SUITE_P(Failures, BeginSceneRetryTest, testing::ValuesIn(kRetryableFailures),
+                         [](const auto& failure) { return std::string(failure.param.name); });
+
+TEST_P(BeginSceneRetryTest, TheDialogsButtonGetsTheGameGoingOnTheChosenRealm) {
+    // A failure of the bag's download keeps the realm timer waiting: the list comes from an earlier start.
+    onSecondRealm();
+    server.on("Config.language", GetParam().reply);
+    BeginScene& scene = start();
+    runFor(0.2);
+    scene.cbEnterGame();
+    while (scene.loadStep() < BeginScene::kLastLoadStep - 1)
+        runFor(0.02);
+    // Back just before the end test: the dialog that it shows finds the servers and the bag.
+    server.on("Config.language", R"({"rc":0,"sureTip":"OK"})");
+    server.takeRequests();
+    runFor(0.02);
+    ASSERT_TRUE(dialogOf(scene));
+    EXPECT_EQ(dialogOf(scene)->message(), localized(GetParam().shown));
+
+    press(*dialogOf(scene), CommDlg::kRetryTag);
+    EXPECT_TRUE(mainSceneRuns());
+    EXPECT_EQ(CGameData::Inst()->Getnet(), server.url() + "/second/Web/Api/api.php?");
+    EXPECT_THAT(gameRequests(), testing::Each(testing::StartsWith("/second ")));
 }

@@ -5,6 +5,7 @@
 #include "Common/CommDlg.h"
 #include "Common/SceneHost.h"
 #include "Common/TextNode.h"
+#include "Common/ZVUtil.h"
 
 #include "Data/CGameData.h"
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 namespace {
@@ -147,4 +149,27 @@ TEST_F(LoginLayerTest, APlatformThatStoresTheAccountItselfLogsInOnce) {
         EXPECT_EQ(engine::settings().getString("platform"), expected.platform) << expected.event;
         EXPECT_EQ(host.logins, 1) << expected.event;
     }
+}
+
+struct LoginRetryTest : LoginLayerTest, testing::WithParamInterface<RetryableFailure> {};
+
+INSTANTIATE_TEST_SUITE_P(Failures, LoginRetryTest, testing::ValuesIn(kRetryableFailures),
+                         [](const auto& failure) { return std::string(failure.param.name); });
+
+TEST_P(LoginRetryTest, TheDialogsButtonAsksTheChosenRealmForTheSession) {
+    onSecondRealm();
+    server.on("Payment.ucLogin", R"({"rc":0,"data":{"ucid":4711}})");
+    server.on("User.getSession", GetParam().reply);
+    pressLogin();
+    ASSERT_TRUE(login->dialog());
+    EXPECT_TRUE(login->dialog()->offersRetry());
+    EXPECT_EQ(login->dialog()->message(), localized(GetParam().shown));
+    server.takeRequests();
+
+    server.on("User.getSession", R"({"rc":0,"session":"S2","newbie":false})");
+    press(*login->dialog(), CommDlg::kRetryTag);
+    EXPECT_EQ(host.logins, 1);
+    EXPECT_FALSE(login->dialog());
+    EXPECT_THAT(gameRequests(), ElementsAre("/second User.getSession"));
+    EXPECT_EQ(CGameData::Inst()->Getnet(), server.url() + "/second/Web/Api/api.php?");
 }

@@ -16,6 +16,7 @@
 #include "Common/Dialog2.h"
 #include "Common/Layout.h"
 #include "Common/Results.h"
+#include "Common/ZVUtil.h"
 
 #include "Data/CGameData.h"
 
@@ -307,4 +308,27 @@ TEST_F(MainSceneTest, TheServersMessageShowsInADialogThatItsButtonCloses) {
     engine::input().touchUp({320, 418});
     runFor(0.02);
     EXPECT_EQ(std::find_if(main->children().begin(), main->children().end(), isDialog), main->children().end());
+}
+
+struct MainSceneRetryTest : MainSceneTest, testing::WithParamInterface<RetryableFailure> {};
+
+INSTANTIATE_TEST_SUITE_P(Failures, MainSceneRetryTest, testing::ValuesIn(kRetryableFailures),
+                         [](const auto& failure) { return std::string(failure.param.name); });
+
+TEST_P(MainSceneRetryTest, TheDialogsButtonGoesOnWithTheLoginChainOnTheChosenRealm) {
+    onSecondRealm();
+    server.on("Scene.init", GetParam().reply);
+    logIn();
+    ASSERT_TRUE(main->networkDialog());
+    EXPECT_TRUE(main->networkDialog()->offersRetry());
+    EXPECT_EQ(main->networkDialog()->message(), localized(GetParam().shown));
+    server.takeRequests();
+
+    server.on("Scene.init", R"({"rc":0})");
+    press(*main->networkDialog(), CommDlg::kRetryTag);
+    runFor(0.2);
+    const std::vector<std::string> sent = gameRequests();
+    EXPECT_THAT(sent, Contains("/second Scene.init"));
+    EXPECT_THAT(sent, Contains("/second Activity.getLoginNotice"));
+    EXPECT_THAT(sent, testing::Each(testing::StartsWith("/second ")));
 }

@@ -1,5 +1,8 @@
 #include "tests/journeys/Journey.h"
 
+#include "hosts/common/PhoneStandIn.h"
+#include "hosts/common/Session.h"
+
 #include "Data/CGameData.h"
 #include "Data/Protocol/GameData.h"
 #include "engine/Files.h"
@@ -8,8 +11,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 namespace {
 constexpr engine::Size kDesign{640, 960};
@@ -17,6 +22,11 @@ constexpr engine::Vec2 kEnterGame{320, 50};
 constexpr double kLoadingSeconds = 2.5;
 constexpr double kLoginSeconds = 3;
 constexpr int kMostNotices = 20;
+/// What the game shares with a server of the journey's own; any texts will do.
+constexpr const char* kOwnServerSalt = "journey-salt";
+constexpr const char* kOwnServerOfferSign = "journey-offer";
+/// The same as the drive program's, so that a journey meets the replies that it expects.
+constexpr std::uint64_t kOwnServerSeed = 1;
 
 /// Screens also pass texts through the lookup that are no keys: what they composed from looked-up texts, numbers, and
 /// the names and titles that the servers send, which show as they stand. A key is one word without blanks; in Latin
@@ -54,7 +64,11 @@ Journey::Journey(const std::string& account, const std::string& dataDir) : Journ
 Journey::Journey(const std::string& account, const std::string& dataDir, std::int64_t clock)
     : Journey(account, {640, 960}, dataDir, clock) {}
 
-Journey::Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock)
+Journey::Journey(const std::string& account, localserver::TurnDownRule turnDown)
+    : Journey(account, {640, 960}, {}, kStart, std::move(turnDown)) {}
+
+Journey::Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock,
+                 localserver::TurnDownRule turnDown)
     : m_size(size) {
     hosts::HostOptions options;
     options.dataDir = dataDir.empty() ? m_data.path() : dataDir;
@@ -63,12 +77,36 @@ Journey::Journey(const std::string& account, engine::Size size, const std::strin
     options.clock = clock;
     missedKeys().clear();
     GameData::missingTextObserver = [](std::string_view key) { missedKeys().emplace(key); };
+    if (turnDown && faults::active())
+        throw std::logic_error("a journey against a server of its own cannot run behind the failing servers");
     if (faults::active())
         m_faults = std::make_unique<faults::Rig>(options, clock);
     std::string error;
+    if (turnDown) {
+        m_server = localserver::LocalServer::start({.dataDir = options.dataDir + "/localserver",
+                                                    .port = 0,
+                                                    .salt = kOwnServerSalt,
+                                                    .offerSign = kOwnServerOfferSign,
+                                                    .clock =
+                                                        [this, clock] {
+                                                            const engine::VirtualClock* game = m_gameClock;
+                                                            return game ? game->wallTime() : clock;
+                                                        },
+                                                    .seed = kOwnServerSeed,
+                                                    .turnDown = std::move(turnDown)},
+                                                   error);
+        if (!m_server)
+            throw std::runtime_error(error);
+        options.configServer = m_server->url();
+        setenv("STONEGENERALS_SALT", kOwnServerSalt, 1);
+        setenv("STONEGENERALS_OFFER_SIGN", kOwnServerOfferSign, 1);
+    }
     m_driver = hosts::Driver::open({options, SG_ASSET_DIR}, error);
     if (!m_driver)
         throw std::runtime_error(error);
+    m_gameClock = &m_driver->clock();
+    if (m_server)
+        m_driver->session().phone().setPaymentServer(m_server.get());
     if (m_faults)
         m_faults->attach(*this);
 }

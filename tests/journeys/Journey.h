@@ -5,8 +5,11 @@
 #include "tests/journeys/faults/Rig.h"
 #include "tests/support/TempFolder.h"
 
+#include "localserver/LocalServer.h"
+
 #include <json/value.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +26,8 @@ public:
     Journey(const std::string& account, const std::string& dataDir);
     /// A later launch that finds the clock where an earlier one left it.
     Journey(const std::string& account, const std::string& dataDir, std::int64_t clock);
+    /// A run against a local server of the journey's own that turns requests down as `turnDown` says.
+    Journey(const std::string& account, localserver::TurnDownRule turnDown);
     /// Fails the test when the run met a missing picture or sound, or showed a key in place of its text.
     ~Journey();
 
@@ -59,7 +64,8 @@ public:
     void reachMainScreen();
 
 private:
-    Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock = kStart);
+    Journey(const std::string& account, engine::Size size, const std::string& dataDir, std::int64_t clock = kStart,
+            localserver::TurnDownRule turnDown = {});
     /// Where a run with failing servers may cut the journey short.
     void step() {
         if (m_faults)
@@ -70,6 +76,10 @@ private:
     TempFolder m_data;
     /// Set only when the servers are made to fail; outlives the game that talks to them.
     std::unique_ptr<faults::Rig> m_faults;
+    /// The game's clock, once there is a game; read on the server's thread.
+    std::atomic<const engine::VirtualClock*> m_gameClock{nullptr};
+    /// Set only for a server that turns requests down; outlives the game that talks to it.
+    std::unique_ptr<localserver::LocalServer> m_server;
     std::unique_ptr<hosts::Driver> m_driver;
 };
 

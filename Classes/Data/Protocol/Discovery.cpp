@@ -49,6 +49,19 @@ void GameData::Setnet(const std::string& serverUrl) {
     PROTOCOL_DEBUG("netServerURL=%s", m_baseUrl.c_str());
 }
 
+int GameData::chosenRealm() const {
+    const int stored = settings().getInt("realmIndex", 0);
+    return stored >= 0 && stored < getRealms()["servers"].size() ? stored : 0;
+}
+
+bool GameData::pointAtChosenRealm() {
+    const JsonReader servers = getRealms()["servers"];
+    if (servers.empty())
+        return false;
+    Setnet(servers.at(chosenRealm())["url"].asText());
+    return true;
+}
+
 std::string GameData::getNoticeStr() const {
     return getRealms()["servers"].at(settings().getInt("realmIndex"))["notice"].asText();
 }

@@ -53,6 +53,10 @@ public:
     bool reqRealmInfo();
     void Setnet(const std::string& serverUrl);
     const std::string& Getnet() const { return m_baseUrl; }
+    /// The stored realm's number, or 0 when the realm list has no such realm.
+    int chosenRealm() const;
+    /// Points the requests at the chosen realm; false, changing nothing, while no realm list is held.
+    bool pointAtChosenRealm();
     /// The login notice of the stored realm.
     std::string getNoticeStr() const;
 

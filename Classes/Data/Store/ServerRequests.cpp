@@ -26,6 +26,21 @@ void CGameData::Setnet(const std::string& serverUrl) {
     m_protocol->Setnet(serverUrl);
 }
 
+int CGameData::chosenRealm() const {
+    return m_protocol->chosenRealm();
+}
+
+bool CGameData::pointAtChosenRealm() {
+    return m_protocol->pointAtChosenRealm();
+}
+
+void CGameData::findServersAgain() {
+    GetnetServerURL();
+    // The address is the configuration server's pick of a game server: the resend belongs on the player's realm.
+    pointAtChosenRealm();
+    requestALanguageBag();
+}
+
 bool CGameData::initAssetsConfig() {
     return m_protocol->initAssetsConfig();
 }
