@@ -130,9 +130,7 @@ void CGeneralLayer::titleIn(const std::string& key, Vec2 from, Vec2 to) {
 }
 
 void CGeneralLayer::backIn() {
-    // The tutorial leads the player on; back answers nothing there, so it stays away.
-    if (!CGameData::Inst()->chkLogin())
-        return;
+    // Shown in the tutorial too, where it answers nothing.
     m_backItem->setPosition(kBackFrom);
     slideIn(*m_backItem, kBackTo);
 }
