@@ -35,8 +35,8 @@ constexpr Vec2 kHubTitleFrom{-210, 766};
 constexpr Vec2 kHubTitleTo = kTitleAt;
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackTo{12, 732};
-constexpr int kBackZ = 102;
-// Above the title picture, which spans the whole width.
+constexpr int kBackZ = 30;
+// In front of the title picture, whose right end it overlaps.
 constexpr int kOrderZ = 101;
 // On the title picture, between the title and the order button.
 constexpr Vec2 kCaptionAt{315, 45};
