@@ -35,8 +35,8 @@ constexpr Vec2 kHubTitleFrom{-210, 766};
 constexpr Vec2 kHubTitleTo = kTitleAt;
 constexpr Vec2 kBackFrom{-529, 731};
 constexpr Vec2 kBackTo{12, 732};
-constexpr int kBackZ = 102;
-// Above the title picture, which spans the whole width.
+constexpr int kBackZ = 30;
+// In front of the title picture, whose right end it overlaps.
 constexpr int kOrderZ = 101;
 // On the title picture, between the title and the order button.
 constexpr Vec2 kCaptionAt{315, 45};
@@ -130,9 +130,7 @@ void CGeneralLayer::titleIn(const std::string& key, Vec2 from, Vec2 to) {
 }
 
 void CGeneralLayer::backIn() {
-    // The tutorial leads the player on; back answers nothing there, so it stays away.
-    if (!CGameData::Inst()->chkLogin())
-        return;
+    // Shown in the tutorial too, where it answers nothing.
     m_backItem->setPosition(kBackFrom);
     slideIn(*m_backItem, kBackTo);
 }

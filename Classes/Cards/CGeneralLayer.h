@@ -90,6 +90,7 @@ public:
     EvoOverShow* evolutionResult() const { return m_evoOver.get(); }
     CListLayer* hubList() const { return m_hub.get(); }
     engine::MenuItem* orderButton() const { return m_orderItem.get(); }
+    engine::MenuItem* backButton() const { return m_backItem.get(); }
     TextNode* orderCaption() const { return m_orderCaption.get(); }
     /// Hub rows and strengthen rows as the player taps them.
     void cbList(const CListLayerRet& answer);

@@ -33,16 +33,15 @@
 using engine::Vec2;
 
 namespace {
-// The back buttons and the count plate overlap the title bar's ends and stand in front of it.
+// The chart switch overlaps the title bar's right end and stands in front of it.
 constexpr int kTitleZ = 20;
-constexpr int kPlateZ = 40;
+constexpr int kPlateZ = -1;
 constexpr int kHubListZ = -1;
 constexpr int kBackMenuZ = 30;
 constexpr int kSubListZ = -1;
 constexpr int kFriendListsZ = -2;
 constexpr int kNoticeZ = 100;
 constexpr int kPlateLabelZ = 2;
-/// The chart switch stands on the title bar.
 constexpr int kChartMenuZ = 35;
 
 constexpr Vec2 kTitleBuiltAt{210, 766};

@@ -34,7 +34,7 @@ CCardInfo::CCardInfo(const CUserCardInfo& card, int index) : m_index(index) {
     if (!badge.empty())
         m_badge = engine::Sprite::fromFile(badge);
     const std::string head = engine::format("%d_head.png", card.cid);
-    // Logged as the single reveal logs its picture, the card's number kept out.
-    LOG_ERROR("GachaGet", "hero pic = %s\n", engine::masked(head).c_str());
+    // Logged as the single reveal logs its picture.
+    LOG_ERROR("GachaGet", "hero pic = %s\n", head.c_str());
     m_head = engine::Sprite::fromFrame(head);
 }

@@ -40,8 +40,7 @@ GachaGet::GachaGet(int kind, std::string ucid, std::function<void()> closed)
         m_secondStrip = engine::Sprite::fromFile(starStripPicture(m_stars));
         m_light = engine::Sprite::fromFile("evolutionlight.png");
         const std::string hero = engine::format("%d_hero.png", card->cid);
-        // The card's number stays out of the log.
-        LOG_ERROR(kLogTag, "hero pic = %s\n", engine::masked(hero).c_str());
+        LOG_ERROR(kLogTag, "hero pic = %s\n", hero.c_str());
         m_hero = engine::Sprite::fromFile(hero);
         const std::string badge = qualityBadgePicture(m_stars);
         if (!badge.empty())

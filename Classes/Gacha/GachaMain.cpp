@@ -48,8 +48,7 @@ constexpr int kButtonsZ = 40;
 
 constexpr CaptionStyle kBackStyle{{80, 60}, engine::Align::Centre, 30};
 constexpr Vec2 kBackCaptionAt{55, 42};
-// Over the title picture, which spans the whole width.
-constexpr int kBackMenuZ = 102;
+constexpr int kBackMenuZ = 30;
 
 constexpr Vec2 kListFrom{700, 55};
 constexpr Vec2 kListTo{300, 55};

@@ -18,6 +18,9 @@ constexpr const char* kConfig = R"({"rc":0,"card":{
               "skid":"3","category":"1","exp_type":"b","max_lv":30,"base_exp":10},
     "5_card":{"name":"Zhang","hp":500,"attack":250,"recover":70,"sell_gold":500,"cost":9,"star":"5","ctype":"3",
               "skid":"0","category":"3","exp_type":"b","max_lv":50,"base_exp":30},
+    "6_card":{"name":"Ma","hp":320,"attack":210,"recover":45,"sell_gold":300,"cost":5,"upg_target":"2_card",
+              "upg_need":["6_card","8_card"],"star":"3","ctype":"2","skid":"0","category":"1","exp_type":"b",
+              "max_lv":20,"base_exp":10,"upg_gold":1000},
     "8_card":{"name":"Jade","hp":10,"attack":10,"recover":10,"sell_gold":100,"cost":1,"star":"1","ctype":"2",
               "skid":"0","category":"7","exp_type":"a","max_lv":1,"base_exp":100},
     "9_card":{"name":"Scroll","hp":10,"attack":10,"recover":10,"sell_gold":100,"cost":1,"star":"1","ctype":"4",
@@ -41,6 +44,7 @@ CardsKit::CardsKit() {
     std::vector<std::string> heads;
     for (const int cid : kKinds)
         heads.push_back(engine::format("%d_head.png", cid));
+    heads.emplace_back("6_head.png");
     for (const char* frame : {"fr_yellow.png", "fr_yellow2.png", "fr_yellow3.png", "fr_selected.png", "fr_lock.png",
                               "fr_long button black.png"})
         heads.emplace_back(frame);

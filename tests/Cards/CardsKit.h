@@ -18,7 +18,8 @@ struct CardsKit : Kit {
 
     /// Card kinds: 1 a fire general of 3 stars that evolves with two of kind 8; 2 a water general of 2 stars;
     /// 3 a general without a head picture; 4 a fire general whose active skill has no upgrade entry; 5 a wood general
-    /// of 5 stars without an active skill; 8 a fire material of 1 star; 9 a skill-up card.
+    /// of 5 stars without an active skill; 6 a fire general that evolves with one of its own kind and one of kind 8;
+    /// 8 a fire material of 1 star; 9 a skill-up card.
     CardsKit();
 
     /// Gives the player these cards, the team named by their places, and a box of `capacity`.

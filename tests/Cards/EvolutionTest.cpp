@@ -65,17 +65,17 @@ TEST(Evolution, ALockedMaterialAlertsOnceAndATeamMaterialWarnsAndNeitherEvolves)
 
 TEST(Evolution, TheBaseCardIsNeverItsOwnMaterialAndAMissingOneBlocks) {
     EvolutionKit kit;
-    // Kind 1 needs two of kind 8; here only one other card of kind 8 exists.
-    kit.own({{1, 30}, {8, 1}, {2, 10}}, {}, 40, 100000);
+    // Kind 6 needs one of its own kind and one of kind 8: the only card of kind 6 is the base itself.
+    kit.own({{6, 20}, {8, 1}, {2, 10}}, {}, 40, 100000);
     CGameData& store = *CGameData::Inst();
     store.clearCombineQueue();
     Evolution& screen = kit.open();
+    EXPECT_TRUE(store.getCombineCard(1).empty());
+    EXPECT_EQ(store.getCombineCard(2), CardsKit::ucid(1));
     EXPECT_FALSE(screen.canEvolve());
-    EXPECT_EQ(store.getCombineCard(1), CardsKit::ucid(1));
-    EXPECT_TRUE(store.getCombineCard(2).empty());
     kit.tapButton();
     EXPECT_EQ(kit.evolved, 0);
-    EXPECT_EQ(store.getCidBeforeEvo(), 1);
+    EXPECT_EQ(store.getCidBeforeEvo(), 6);
     EXPECT_EQ(store.getCidAfterEvo(), 2);
 }
 

@@ -33,6 +33,7 @@ struct TabKit : CardsKit {
 
     TabKit() {
         SceneHost::install(&watching);
+        addPicture("user_back.png", 110, 84);
         tab = scene().addChild(make<CGeneralLayer>());
         frame();
     }
@@ -319,4 +320,25 @@ TEST(CGeneralLayer, LeavingTheTabCommitsAChangedTeamOnce) {
     kit.tab->exit();
     kit.frames(0.2);
     EXPECT_EQ(commits(), 0) << "the committed team is the saved one";
+}
+
+TEST(CGeneralLayer, InTheTutorialTheBackButtonSlidesInAndAnswersNothing) {
+    TabKit kit;
+    // A login that an earlier test left whole is forgotten: no friend requests are held, as in the tutorial.
+    CGameData::Inst()->reset();
+    CGameData::Inst()->cfgRequest();
+    kit.own({{1, 5}, {8, 1}}, {0});
+    ASSERT_FALSE(CGameData::Inst()->chkLogin());
+    // The tutorial's two roads: the team and the power-up base pick.
+    for (const auto& [entry, screen] : {std::pair{&CGeneralLayer::enterTeamInf, GeneralScreenType_Team},
+                                        std::pair{&CGeneralLayer::enterPwUpSel, GeneralScreenType_PwUpBasePick}}) {
+        SCOPED_TRACE(screen);
+        ((*kit.tab).*entry)();
+        kit.frames(0.6);
+        engine::MenuItem& back = *kit.tab->backButton();
+        EXPECT_EQ(back.position(), (engine::Vec2{12, 732}));
+        kit.tap(back.toSurfaceSpace({55, 42}));
+        EXPECT_EQ(kit.tab->screenType(), screen);
+        EXPECT_TRUE(kit.tab->teamView() || kit.tab->package());
+    }
 }

@@ -6,8 +6,13 @@
 #include "Data/CGameData.h"
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +94,33 @@ TEST(Reveal, AShakeStartsEveryKindAndASecondShakeDoesNothing) {
         EXPECT_EQ(reveal.revealState(), GachaGet::RevealState_Closable);
         EXPECT_EQ(kit.closings, 0);
     }
+}
+
+/// The reveal's log lines while it lives.
+struct RevealLog {
+    RevealLog() {
+        engine::setLog(engine::LogPriority::Error,
+                       [this](engine::LogPriority, std::string_view tag, std::string_view line) {
+                           if (tag == "GachaGet")
+                               lines.emplace_back(line);
+                       });
+    }
+    ~RevealLog() { engine::setLog(engine::LogPriority::Silent); }
+    RevealLog(const RevealLog&) = delete;
+    RevealLog& operator=(const RevealLog&) = delete;
+    std::vector<std::string> lines;
+};
+
+TEST(Reveal, ThePicturesOfTheDrawnCardsAreLoggedByName) {
+    const RevealLog log;
+    RevealKit kit;
+    kit.open(GachaShowType_CoinOne);
+    kit.server.on("Card.drawCard", DrawKit::drawReply({"a", "b"}));
+    CGameData::Inst()->chargeGachaRequest(2);
+    CGameData::Inst()->getGachaRet(2);
+    kit.open(GachaShowType_Two);
+    for (const char* picture : {"13_hero.png", "12_head.png", "13_head.png"})
+        EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(std::string("hero pic = ") + picture)));
 }
 
 } // namespace
