@@ -9,6 +9,9 @@
 #include "engine/Settings.h"
 #include "engine/Stage.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace engine {
 
 struct Engine::Services {
@@ -30,15 +33,27 @@ struct Engine::Services {
 
 namespace {
 
-Engine::Services* running = nullptr;
+std::atomic<Engine::Services*> running = nullptr;
+
+/// Other threads use the engine only while it is open, and the engine closes before its services end.
+std::mutex lifetime;
+bool open = false;
 
 } // namespace
 
 Engine::Engine(const Config& config) : m_services(std::make_unique<Services>(config)) {
     running = m_services.get();
+    const std::lock_guard lock(lifetime);
+    open = true;
 }
 
 Engine::~Engine() {
+    {
+        // Waits for the other threads' uses that have begun.
+        const std::lock_guard lock(lifetime);
+        open = false;
+    }
+    // The services stay reachable while they end, for the nodes that leave the scene last.
     m_services.reset();
     running = nullptr;
 }
@@ -47,36 +62,44 @@ bool Engine::isRunning() {
     return running != nullptr;
 }
 
+bool Engine::whileRunning(const std::function<void()>& use) {
+    const std::lock_guard lock(lifetime);
+    if (!open)
+        return false;
+    use();
+    return true;
+}
+
 const Clock& engineClock() {
-    return running->clock;
+    return running.load()->clock;
 }
 
 Files& files() {
-    return running->files;
+    return running.load()->files;
 }
 
 Settings& settings() {
-    return running->settings;
+    return running.load()->settings;
 }
 
 Audio& audio() {
-    return running->audio;
+    return running.load()->audio;
 }
 
 Pictures& pictures() {
-    return running->pictures;
+    return running.load()->pictures;
 }
 
 Fonts& fonts() {
-    return running->fonts;
+    return running.load()->fonts;
 }
 
 Input& input() {
-    return running->input;
+    return running.load()->input;
 }
 
 Stage& stage() {
-    return running->stage;
+    return running.load()->stage;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,7 +26,12 @@ public:
     explicit Engine(const Config& config);
     ~Engine();
 
+    /// Whether an engine runs. Another thread learns only what was true a moment ago: to use the engine from
+    /// there, it calls `whileRunning`.
     static bool isRunning();
+    /// From any thread: calls `use` if an engine runs, and keeps that engine from ending until `use` returns. False
+    /// when none runs. `use` may reach only what any thread may call, such as `settings()`.
+    static bool whileRunning(const std::function<void()>& use);
 
     struct Services;
 

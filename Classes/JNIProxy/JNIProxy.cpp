@@ -80,10 +80,10 @@ int JNIProxy::getUserId(int code, const std::string& text) {
 
 void JNIProxy::platformCallBack(const std::optional<std::string>& text, int event) {
     LOG_TRACE("platformCallBack event %d", event);
-    // The settings come first, so that a poller that sees the code finds them written.
-    // An event that comes while no engine runs has no stored settings to write to.
-    if (text && engine::Engine::isRunning())
-        storeEventText(event, *text);
+    // The settings come first, so that a poller that sees the code finds them written. The engine may start or
+    // end on its own thread meanwhile; an event that comes while none runs has no stored settings to write to.
+    if (text)
+        engine::Engine::whileRunning([&] { storeEventText(event, *text); });
 
     const std::lock_guard lock(handOver.mutex);
     if (text && (event == jEventUCLogin || event == jEventWeidaiPaid))

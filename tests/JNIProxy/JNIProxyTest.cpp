@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -149,4 +151,35 @@ TEST_F(JNIProxyTest, EventsFromPlatformThreadsMeetTheEngineThreadWithoutRaces) {
     const std::string account = engine::settings().getString("loginName");
     ASSERT_FALSE(account.empty());
     EXPECT_EQ(std::stoi(account) % kEventsPerThread % 3, 0) << account;
+}
+
+// Under the thread sanitizer this shows that the events may come while the engine's thread starts and ends engines.
+TEST(JNIProxyLifetimeTest, EventsWhileEnginesStartAndEndAreStoredOnlyInARunningOne) {
+    constexpr int kEngines = 40;
+    std::atomic<bool> sending = true;
+    std::atomic<int> sent = 0;
+    std::thread platform([&] {
+        while (sending) {
+            JNIProxy::platformCallBack(std::to_string(sent), j91Login);
+            ++sent;
+        }
+    });
+    std::optional<TestEngine> engine;
+    for (int round = 0; round < kEngines; ++round) {
+        engine.emplace();
+        const int before = sent;
+        while (sent < before + 2)
+            std::this_thread::yield();
+        const std::string account = engine::settings().getString("loginName");
+        ASSERT_FALSE(account.empty()) << "no event reached the engine of round " << round;
+        EXPECT_LE(std::stoi(account), sent) << account;
+        engine.reset();
+    }
+    sending = false;
+    platform.join();
+    // With none running, an event leaves its code and nothing else.
+    engine.emplace();
+    EXPECT_EQ(engine::settings().getString("loginName"), "");
+    EXPECT_EQ(JNIProxy::pendingEvent().code, j91Login);
+    JNIProxy::resetEvent(JNIProxy::pendingEvent());
 }

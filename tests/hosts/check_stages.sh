@@ -23,16 +23,18 @@ for name in clang-format cmake ctest git; do ln -s tool "$work/bin/$name"; done
 for name in tools/install-packages tests/fuzz/run tests/long; do cp "$work/bin/tool" "$work/root/$name"; done
 touch "$work/root/game.cpp"
 
-all="the packages, the formatting, the order of the includes, the build, the tests, the bridge between threads, the fuzzers"
+all="the packages, the formatting, the order of the includes, the build, the tests, the bridge between threads, the Java library for an app, the fuzzers"
 # What fails | the option | the last line on standard error
 cases=(
     "install-packages check||the packages failed; not run: ${all#the packages, }"
     "clang-format||the formatting failed; not run: ${all#*the formatting, }"
     "cmake -DROOT||the order of the includes failed; not run: ${all#*includes, }"
-    "cmake --build --preset dev||the build failed; not run: the tests, the bridge between threads, the fuzzers"
-    "ctest --preset dev||the tests failed; not run: the bridge between threads, the fuzzers"
-    "cmake --build --preset threads||the bridge between threads failed; not run: the fuzzers"
-    "ctest --preset threads||the bridge between threads failed; not run: the fuzzers"
+    "cmake --build --preset dev||the build failed; not run: ${all#*the build, }"
+    "ctest --preset dev||the tests failed; not run: ${all#*the tests, }"
+    "cmake --build --preset threads||the bridge between threads failed; not run: ${all#*threads, }"
+    "ctest --preset threads||the bridge between threads failed; not run: ${all#*threads, }"
+    "cmake --build --preset java||the Java library for an app failed; not run: the fuzzers"
+    "ctest --preset java||the Java library for an app failed; not run: the fuzzers"
     "run 5 1||the fuzzers failed"
     "run 5 1|--long|the fuzzers failed; not run: the long proofs"
     "long 3|--long|the long proofs failed"
