@@ -16,8 +16,8 @@ using engine::Vec2;
 
 namespace {
 constexpr int kTitleZ = 1200;
-// In front of the title bar, whose left end covers the button's right edge and sweeps over it as it slides in.
-constexpr int kBackMenuZ = 1201;
+// Behind the title bar, as on the tab screens: the bar's left end takes only the button's outer edge.
+constexpr int kBackMenuZ = 30;
 constexpr Vec2 kTitleBuiltAt{210, 766};
 constexpr Vec2 kTitleFrom{-210, 766};
 constexpr Vec2 kTitleAt{320, 766};

@@ -128,15 +128,26 @@ TEST_F(TransportTest, FollowsOnlyHttpAndHttps) {
 TEST_F(TransportTest, WaitsForASlowServerAsLongAsForAConnection) {
     // A paid draw or a purchase may keep the server thinking for minutes; ending the wait early would offer a resend
     // that repeats it.
-    const TransferLimits limits;
-    EXPECT_EQ(limits.connect, std::chrono::seconds(300));
-    EXPECT_EQ(limits.stall, std::chrono::seconds(300));
-    EXPECT_EQ(limits.total, std::chrono::seconds(600));
-    // The requests wait with those limits: a server that falls silent for longer than a short limit would allow is
-    // still heard out.
-    PausingServer thinking(std::chrono::milliseconds(2500));
+    EXPECT_EQ(requestLimits.connect, std::chrono::seconds(300));
+    EXPECT_EQ(requestLimits.stall, std::chrono::seconds(300));
+    EXPECT_EQ(requestLimits.total, std::chrono::seconds(600));
+    // The game's requests wait as those limits say: shortened, they end a request that a longer one would hear out.
+    // The session comes first, from a server that answers at once.
+    ASSERT_TRUE(game->reviveRequest());
+    PausingServer thinking(std::chrono::milliseconds(1500));
     game->Setnet(thinking.url());
-    EXPECT_TRUE(game->reviveRequest()) << game->getReqStatus();
+    const struct {
+        std::chrono::seconds stall;
+        int status;
+    } rows[] = {{std::chrono::seconds(3), kReqStatOk}, {std::chrono::seconds(1), kReqStatNetError}};
+    const TransferLimits defaults = requestLimits;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stall.count());
+        requestLimits = {.stall = row.stall, .total = std::chrono::seconds(10)};
+        EXPECT_EQ(game->reviveRequest(), row.status == kReqStatOk);
+        EXPECT_EQ(game->getReqStatus(), row.status);
+    }
+    requestLimits = defaults;
 }
 
 TEST_F(TransportTest, EndsATransferOnlyAfterTheStallLimitWithoutAByte) {

@@ -48,8 +48,8 @@ TEST(PvpReward, TheValuesAppearOneAFifthOfASecond) {
     EXPECT_EQ(shown.panel->value(0).position(), kParkedPos);
 }
 
-TEST(PvpReward, TheBackButtonIsDrawnInFrontOfTheTitleBar) {
-    // The bar's left end covers the button's right edge where both rest, and the whole button as the bar slides in.
+TEST(PvpReward, TheTitleBarLiesOverTheBackButtonsEdgeAsOnTheTabScreens) {
+    // Where both rest, the bar's left end lies over the button's outer edge.
     PvpKit kit;
     kit.addPicture("user_scene_display.png", 400, 84);
     kit.addPicture("user_back.png", 110, 84);
@@ -60,7 +60,8 @@ TEST(PvpReward, TheBackButtonIsDrawnInFrontOfTheTitleBar) {
     kit.frames(1);
     const std::vector<std::string> shown = drawn();
     ASSERT_NE(drawnAt(shown, "user_scene_display.png"), -1);
-    EXPECT_GT(drawnAt(shown, "user_back.png"), drawnAt(shown, "user_scene_display.png"));
+    ASSERT_NE(drawnAt(shown, "user_back.png"), -1);
+    EXPECT_LT(drawnAt(shown, "user_back.png"), drawnAt(shown, "user_scene_display.png"));
 }
 
 TEST(PvpReward, BackBeforeTheEndStopsTheRevealAndAMissingReplyShowsNothingGained) {

@@ -120,7 +120,7 @@ std::optional<std::string> httpPost(const std::string& url, const std::string& b
 
 std::optional<std::string> httpGet(const std::string& url) {
     PROTOCOL_DEBUG("----connect begin:%s---", url.c_str());
-    auto reply = transfer(url, nullptr, {});
+    auto reply = transfer(url, nullptr, requestLimits);
     PROTOCOL_DEBUG("curl_easy_perform");
     if (reply)
         PROTOCOL_DEBUG("Result OK");

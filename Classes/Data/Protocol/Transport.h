@@ -20,7 +20,12 @@ struct TransferLimits {
 // Both block until the transfer has ended, and follow only http and https. They give the reply's body up to its first
 // zero byte, whatever the HTTP status, and nothing when the transfer failed or the body reached 819,200 bytes.
 
-std::optional<std::string> httpPost(const std::string& url, const std::string& body, const TransferLimits& limits = {});
+/// The limits of every transfer that names none; the game keeps the defaults, a test that cannot wait minutes shortens
+/// them.
+inline TransferLimits requestLimits;
+
+std::optional<std::string> httpPost(const std::string& url, const std::string& body,
+                                    const TransferLimits& limits = requestLimits);
 std::optional<std::string> httpGet(const std::string& url);
 
 /// When set, shown the body of every POST as it goes out; the game sets none.
