@@ -12,6 +12,7 @@
 #include "engine/Action.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 
 using namespace engine;
 
@@ -114,7 +115,7 @@ void FightMngr::menuCallback() {
     if (m_pPauseMenu || !isWaitingForPlayer())
         return;
     const std::string title =
-        m_context.text("fightMngrTip1") + formatted("%d/", m_iCurStep + 1) + formatted("%d", m_iMaxStep);
+        engine::format("%s%d/%d", m_context.text("fightMngrTip1").c_str(), m_iCurStep + 1, m_iMaxStep);
     m_pPauseMenu = m_context.makePauseMenu([this](const FightPauseMenuRet& answer) { fmCallback(answer); }, title);
     if (!m_pPauseMenu)
         return;
