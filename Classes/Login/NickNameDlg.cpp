@@ -119,8 +119,8 @@ bool NickNameDlg::onTextFieldInsertText(const std::string& inserted) {
     const int count = calcWordCount(whole);
     LOG_TRACE("onTextFieldInsertText text = %s, nLen = %d, char count = %d char = %s", whole.c_str(), length, count,
               inserted.c_str());
-    if ((length + 1) / 2 + length > kMaxWidth)
-        return true;
+    // Only the width of the whole name counts, so that a keyboard that commits a word or a few characters at once
+    // is held to the same limit as one that sends them one by one.
     const int bytes = static_cast<int>(whole.size());
     if (count + (bytes - count) / 2 > kMaxWidth)
         return true;

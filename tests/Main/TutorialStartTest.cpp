@@ -84,6 +84,22 @@ TEST_F(TutorialStartTest, TheFieldTakesLettersAndDigitsUpToTenOfWidth) {
     EXPECT_TRUE(dialog.onTextFieldInsertText("云")) << "a sixth character of three bytes is too wide";
 }
 
+TEST_F(TutorialStartTest, AWholeNameCommittedAtOnceIsHeldToTheSameWidth) {
+    NickNameDlg& dialog = toNickname();
+    struct Case {
+        const char* inserted;
+        bool refused;
+    };
+    for (const Case& expected : {Case{"Tester7", false}, Case{"Abcdefghij", false}, Case{"张子涵", false},
+                                 Case{"关羽张飞赵", false}, Case{"Abcdefghijk", true}, Case{"关羽张飞赵云", true}}) {
+        dialog.field()->setString("");
+        EXPECT_EQ(dialog.onTextFieldInsertText(expected.inserted), expected.refused) << expected.inserted;
+    }
+    dialog.field()->setString("Abcde");
+    EXPECT_FALSE(dialog.onTextFieldInsertText("fghij"));
+    EXPECT_TRUE(dialog.onTextFieldInsertText("fghijk"));
+}
+
 TEST_F(TutorialStartTest, OkExplainsAWrongNameAndSendsAGoodOne) {
     NickNameDlg& dialog = toNickname();
     struct Case {
