@@ -161,7 +161,7 @@ void loginReward(Call& call) {
 void loginNotice(Call& call) {
     static constexpr std::array<std::array<const char*, 2>, 2> kNotices{{
         {"Welcome", "Lead your generals through the Three Kingdoms. Clear floors, draw new heroes and grow your team."},
-        {"Weekly floors", "Jade Quarry, Peach Feast and Old Armoury drop twice as much on their days."},
+        {"Weekly floors", "Jade Mine, Peach Fete and Armoury drop twice as much on their days."},
     }};
     Json::Value& list = call.reply["web"] = Json::Value(Json::arrayValue);
     for (const auto& [title, text] : kNotices) {

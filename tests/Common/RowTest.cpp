@@ -13,9 +13,11 @@
 #include "engine/Stage.h"
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 using engine::make;
@@ -99,7 +101,7 @@ TEST(MenuRow, NoBadgeCoversATextOfItsCell) {
     floor.effectName = "Half cost";
     floor.left = 7200;
     CSpecialDgInfo event;
-    event.name = "Jade Quarry";
+    event.name = "Jade Mine";
     event.effectName = "Drops x2";
     event.left = 172800;
     CDgRoomInfo room;
@@ -136,6 +138,39 @@ TEST(MenuRow, NoBadgeCoversATextOfItsCell) {
             c.cell->removeFromParent();
         }
     }
+}
+
+TEST(MenuRow, EveryEventFloorAndRoomOfTheContentKeepsItsNameOnItsCellsBand) {
+    // The game's own pictures and font, and the names the local server gives.
+    Kit kit(SG_ASSET_DIR);
+    // The red band of "user_button.png" leaves this much of the cell's frame at either side.
+    constexpr float kBandInset = 12;
+    Json::Value dungeons;
+    std::ifstream file(SG_CONTENT "/dungeons.json");
+    ASSERT_TRUE(Json::parseFromStream(Json::CharReaderBuilder(), file, &dungeons, nullptr));
+    const auto check = [&](engine::Ref<CMenuBtn> cell, const std::string& name) {
+        kit.scene().addChild(cell)->setPosition({320, 480});
+        engine::DrawList list;
+        engine::stage().collect(list);
+        const auto picture = std::ranges::find(list.quads(), std::string("user_button.png"), &engine::Quad::image);
+        ASSERT_NE(picture, list.quads().end()) << name;
+        const Span text = drawnSpan(name);
+        ASSERT_LT(text.left, text.right) << name;
+        EXPECT_GE(text.left, picture->bounds().origin.x + kBandInset) << name;
+        EXPECT_LE(text.right, picture->bounds().right() - kBandInset) << name;
+        cell->removeFromParent();
+    };
+    for (const char* kind : {"special", "weekly"})
+        for (const Json::Value& floor : dungeons[kind]) {
+            CSpecialDgInfo event;
+            event.name = floor["name"].asString();
+            check(make<CMenuBtn>(event), event.name);
+            for (const Json::Value& room : floor["rooms"]) {
+                CDgRoomInfo info;
+                info.name = room["name"].asString();
+                check(make<CMenuBtn>(info, 0, 0), info.name);
+            }
+        }
 }
 
 TEST(MenuRow, ARoomShowsItsOwnNameOnlyWithoutNumbers) {
