@@ -137,7 +137,8 @@ constexpr float kTitleNumberFontSize = 24;
 constexpr Vec2 kTitlePictureAt{320, 766};
 constexpr Vec2 kTitleNoAt{185, 780};
 constexpr Vec2 kTitleNumberAt{185, 760};
-constexpr engine::Size kTitleNameBox{310, 40};
+// Centred on the bar, the name ends short of the number at its left: a longer one shrinks rather than run into it.
+constexpr engine::Size kTitleNameBox{200, 40};
 constexpr float kTitleNameFontSize = 42;
 constexpr Vec2 kTitleNameAt{320, 770};
 constexpr float kStarsY = 715;

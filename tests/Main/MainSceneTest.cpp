@@ -21,11 +21,14 @@
 #include "Data/CGameData.h"
 
 #include "engine/Audio.h"
+#include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/Stage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -204,6 +207,26 @@ TEST_F(MainSceneTest, TheCardTitleCentresItsStarsAndGoesWithNumberZero) {
     EXPECT_THAT(stars, ElementsAre(320 - width, 320, 320 + width));
     main->setTitle(0, 0, "", 0);
     EXPECT_FALSE(main->childByTag(MainScene::kCardTitleTag));
+}
+
+TEST_F(MainSceneTest, ALongCardNameOnTheTitleStaysClearOfTheCardsNumber) {
+    // Twelve letters of the widest kind and a number of three digits, drawn with the game's font.
+    const std::string name = "Azure Dragon";
+    main->setTitle(160, 5, name, 2);
+    engine::DrawList list;
+    engine::stage().collect(list);
+    float numberRight = 0;
+    float nameLeft = 0;
+    for (const engine::Quad& quad : list.quads()) {
+        if (quad.text == "No" || quad.text == "160")
+            numberRight = std::max(numberRight, quad.bounds().right());
+        if (quad.text == name)
+            nameLeft = nameLeft == 0 ? quad.bounds().origin.x : std::min(nameLeft, quad.bounds().origin.x);
+    }
+    ASSERT_GT(numberRight, 0);
+    ASSERT_GT(nameLeft, 0);
+    EXPECT_GT(nameLeft, numberRight);
+    main->setTitle(0, 0, "", 0);
 }
 
 TEST_F(MainSceneTest, WarningAnswersLeadToTheirScreens) {
