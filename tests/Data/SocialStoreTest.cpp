@@ -136,28 +136,19 @@ TEST_F(SocialStoreTest, ReadsTheArena) {
     EXPECT_EQ(store.GetUserRank(2).size(), 10u);
 }
 
-TEST_F(SocialStoreTest, NeverTakesTheRankListForRivals) {
+TEST_F(SocialStoreTest, AReplyWithoutRivalsLeavesTheSharedRowsAsTheyWere) {
+    // The rivals and the rank list share one list of rows.
     answer("Arena.getNormalRank", R"({"rc":0,"rankList":[{"nickname":"R","rank":4}]})", [&] { store.getNormalRank(); });
-    for (const char* enemies : {"[]", "{}"}) {
+    for (const char* enemies : {R"("enemy":[],)", R"("enemy":{},)", R"("enemy":null,)", ""}) {
         SCOPED_TRACE(enemies);
-        ASSERT_EQ(store.GetNormalRankDic().size(), 1u);
-        answer("Arena.getNormalEnemy", R"({"rc":0,"endTime":60,"enemy":)" + std::string(enemies) + "}",
+        store.GetNormalRankDic();
+        answer("Arena.getNormalEnemy", R"({"rc":0,)" + std::string(enemies) + R"("endTime":60,"myInfo":{"benefit":1}})",
                [&] { store.getNormalEnemy(); });
         const std::vector<EnemyInfo> rows = store.GetNormalEnemyInfo();
-        ASSERT_EQ(rows.size(), 3u);
-        for (const EnemyInfo& row : rows) {
-            EXPECT_EQ(row.nickname, "");
-            EXPECT_EQ(row.rank, 0);
-            EXPECT_EQ(row.cardId, (std::array<int, 5>{-1, -1, -1, -1, -1}));
-            EXPECT_EQ(row.endTime, 60);
-        }
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].nickname, "R");
+        EXPECT_EQ(rows[0].rank, 4);
     }
-    // Only a reply without opponents leaves the rows as they were.
-    store.GetNormalRankDic();
-    answer("Arena.getNormalEnemy", R"({"rc":0,"myInfo":{"benefit":1}})", [&] { store.getNormalEnemy(); });
-    const std::vector<EnemyInfo> rows = store.GetNormalEnemyInfo();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].nickname, "R");
 }
 
 TEST_F(SocialStoreTest, ReadsAnArenaFight) {

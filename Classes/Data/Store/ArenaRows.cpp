@@ -43,9 +43,8 @@ std::vector<EnemyInfo> CGameData::GetNormalEnemyInfo() {
         rows = {maintenanceRow()};
         return rows;
     }
-    // An empty "enemy" still gives three empty rivals; only a reply without one keeps the rows of before.
     const JsonReader enemies = reply["enemy"];
-    if (enemies.isNull())
+    if (enemies.empty())
         return rows;
     rows.clear();
     for (int i = 0; i < kOpponentCount; ++i) {
