@@ -92,10 +92,30 @@ TEST_F(CardStoreTest, ReadsCardKindsAndTheirTables) {
     EXPECT_EQ(store.GetSkillValue("none", 3), 1);
 
     EXPECT_EQ(store.GetSkillInfo(1)->upType, "up1");
-    EXPECT_FALSE(store.GetSkillInfo(8)) << "a card without an active skill";
-    configure(R"({"rc":0,"card":{"1_card":{"skid":"99"},"8_card":{"skid":"0"}},"upgrade_skill":{"0":{"maxLevel":3}}})");
-    EXPECT_FALSE(store.GetSkillInfo(1));
-    EXPECT_FALSE(store.GetSkillInfo(8)) << "an entry without an id";
+    EXPECT_EQ(store.GetSkillInfo(1)->maxLevel, 5);
+}
+
+TEST_F(CardStoreTest, ACardWithoutAnActiveSkillGetsAnEmptySkillOrTheEntryOfId0) {
+    // No entry of id 0: an empty record, not none.
+    configure(R"({"rc":0,"card":{"1_card":{"skid":"99"},"8_card":{"skid":"0"}},
+        "upgrade_skill":{"0":{"id":5,"upType":"up5","maxLevel":3}}})");
+    const std::optional<SkillInfo> none = store.GetSkillInfo(8);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->id, 0);
+    EXPECT_EQ(none->skillName, "");
+    EXPECT_EQ(none->upType, "");
+    EXPECT_EQ(none->skillType, 0);
+    EXPECT_EQ(none->maxLevel, 0);
+    EXPECT_TRUE(store.GetSkillInfo(55)) << "a card kind the configuration lacks has skill 0 too";
+    EXPECT_FALSE(store.GetSkillInfo(1)) << "a skill without an entry";
+    // An entry without an id reads as id 0, so it is the entry of a card without an active skill.
+    configure(R"({"rc":0,"card":{"8_card":{"skid":"0"}},"upgrade_skill":{"0":{"upType":"up0","maxLevel":3}}})");
+    EXPECT_EQ(store.GetSkillInfo(8)->maxLevel, 3);
+    for (const char* config : {R"({"rc":0,"card":{"8_card":{"skid":"0"}},"upgrade_skill":{}})",
+                               R"({"rc":0,"card":{},"upgrade_skill":{"0":{"id":0}}})"}) {
+        configure(config);
+        EXPECT_FALSE(store.GetSkillInfo(8)) << config;
+    }
 }
 
 TEST_F(CardStoreTest, ReadsTheAlbumAndTheCardsWon) {

@@ -103,9 +103,6 @@ std::optional<SkillInfo> CGameData::GetSkillInfo(int cid) const {
     const std::string key = cardKey(cid);
     STORE_DEBUG("strCid:%s", key.c_str());
     const int skillId = config["card"][key]["skid"].textAsInt();
-    // A card without an active skill has nothing to level, and an entry without an id is not its entry.
-    if (skillId == 0)
-        return std::nullopt;
     for (int i = 0; i < skills.size(); ++i) {
         const JsonReader skill = skills[std::to_string(i)];
         if (skill["id"].asInt() == skillId) {
@@ -113,6 +110,9 @@ std::optional<SkillInfo> CGameData::GetSkillInfo(int cid) const {
                              skill["skillType"].textAsInt(), skill["maxLevel"].asInt()};
         }
     }
+    // A card without an active skill reads as an empty entry: nothing to level, at no level.
+    if (skillId == 0)
+        return SkillInfo{};
     return std::nullopt;
 }
 
