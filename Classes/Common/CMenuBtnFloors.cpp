@@ -52,10 +52,11 @@ std::string CMenuBtn::normalFloorTimeLeft(unsigned int seconds) {
 std::string CMenuBtn::specialFloorTimeLeft(unsigned int seconds) {
     if (seconds == 0)
         return {};
-    // Hours are counted up and days down, so the hours stand until a whole day is left: never "0 days".
-    if (seconds >= kDay)
+    // Hours are counted up and days down: from 23 hours to a whole day left the floor reads 0 days.
+    const unsigned int hours = seconds / kHour + 1;
+    if (hours > kHoursShown)
         return timeLeft(seconds / kDay, "left_day");
-    return timeLeft(seconds / kHour + 1, "left_hour");
+    return timeLeft(hours, "left_hour");
 }
 
 CMenuBtn::CMenuBtn(const std::string& picture, const std::string& text, engine::Align align) {

@@ -60,9 +60,9 @@ TEST(MenuRow, AFloorsTimeLeftCountsDaysHoursOrMinutes) {
              Case{3599, "left59left_minute", "left1left_hour"},
              Case{3600, "left1left_hour", "left2left_hour"},
              Case{82799, "left22left_hour", "left23left_hour"},
-             // A special floor counts its hours up and its days down: the last day before a whole one reads 24 hours.
-             Case{82800, "left23left_hour", "left24left_hour"},
-             Case{86399, "left23left_hour", "left24left_hour"},
+             // A special floor counts its hours up and its days down: the hour before a whole day reads 0 days.
+             Case{82800, "left23left_hour", "left0left_day"},
+             Case{86399, "left23left_hour", "left0left_day"},
              Case{86400, "left1left_day", "left1left_day"},
              Case{172800, "left2left_day", "left2left_day"},
              Case{0, "", ""},
