@@ -119,8 +119,9 @@ bool NickNameDlg::onTextFieldInsertText(const std::string& inserted) {
     const int count = calcWordCount(whole);
     LOG_TRACE("onTextFieldInsertText text = %s, nLen = %d, char count = %d char = %s", whole.c_str(), length, count,
               inserted.c_str());
-    // Only the width of the whole name counts, so that a keyboard that commits a word or a few characters at once
-    // is held to the same limit as one that sends them one by one.
+    // One insertion is held to its own bytes, counted as if half of them were of wide characters.
+    if ((length + 1) / 2 + length > kMaxWidth)
+        return true;
     const int bytes = static_cast<int>(whole.size());
     if (count + (bytes - count) / 2 > kMaxWidth)
         return true;

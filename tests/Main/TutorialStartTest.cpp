@@ -84,20 +84,20 @@ TEST_F(TutorialStartTest, TheFieldTakesLettersAndDigitsUpToTenOfWidth) {
     EXPECT_TRUE(dialog.onTextFieldInsertText("云")) << "a sixth character of three bytes is too wide";
 }
 
-TEST_F(TutorialStartTest, AWholeNameCommittedAtOnceIsHeldToTheSameWidth) {
+TEST_F(TutorialStartTest, OneInsertionIsRefusedBeyondSixBytesWhateverTheNamesWidth) {
     NickNameDlg& dialog = toNickname();
     struct Case {
+        const char* shown;
         const char* inserted;
         bool refused;
     };
-    for (const Case& expected : {Case{"Tester7", false}, Case{"Abcdefghij", false}, Case{"张子涵", false},
-                                 Case{"关羽张飞赵", false}, Case{"Abcdefghijk", true}, Case{"关羽张飞赵云", true}}) {
-        dialog.field()->setString("");
-        EXPECT_EQ(dialog.onTextFieldInsertText(expected.inserted), expected.refused) << expected.inserted;
+    for (const Case& expected : {Case{"", "Abcdef", false}, Case{"", "Tester7", true}, Case{"", "张子", false},
+                                 Case{"", "张子涵", true}, Case{"Abcd", "efghij", false}, Case{"Abcde", "fghijk", true},
+                                 Case{"关羽", "张飞", false}, Case{"关羽张飞", "赵云", true}}) {
+        dialog.field()->setString(expected.shown);
+        EXPECT_EQ(dialog.onTextFieldInsertText(expected.inserted), expected.refused)
+            << expected.shown << " + " << expected.inserted;
     }
-    dialog.field()->setString("Abcde");
-    EXPECT_FALSE(dialog.onTextFieldInsertText("fghij"));
-    EXPECT_TRUE(dialog.onTextFieldInsertText("fghijk"));
 }
 
 TEST_F(TutorialStartTest, OkExplainsAWrongNameAndSendsAGoodOne) {
