@@ -179,6 +179,20 @@ TEST(Pause, OpensOnlyWhileTheBoardWaitsAndGivingUpLosesOnConfirm) {
     EXPECT_EQ(battle.fight().pauseMenu(), nullptr);
 }
 
+TEST(Pause, TitlesTheMenuWithTheStepCountedFromOneAndTheSteps) {
+    BattleFixture battle(3);
+    // The first step has no monsters, so that one move clears it.
+    battle.context.roomSteps[0].monsters.clear();
+    battle.start();
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.drag({{0, 0}, {1, 0}, {0, 0}});
+    ASSERT_TRUE(battle.runUntil([&] { return battle.fight().currentStep() == 1; }, 30));
+    ASSERT_TRUE(battle.runUntilPick());
+    battle.fight().menuCallback();
+    ASSERT_NE(battle.fight().pauseMenu(), nullptr);
+    EXPECT_EQ(battle.context.pauseTitle, "fightMngrTip12/3");
+}
+
 TEST(Pause, GivingUpUnderATutorialPromptTakesItsTouchHintAlong) {
     BattleFixture battle;
     battle.start();
