@@ -33,7 +33,7 @@ cases=(
     "ctest --preset dev||the tests failed; not run: ${all#*the tests, }"
     "cmake --build --preset threads||the bridge between threads failed; not run: ${all#*threads, }"
     "ctest --preset threads||the bridge between threads failed; not run: ${all#*threads, }"
-    "cmake --build --preset java||the Java library for an app failed; not run: the fuzzers"
+    "cmake --workflow --preset java||the Java library for an app failed; not run: the fuzzers"
     "ctest --preset java||the Java library for an app failed; not run: the fuzzers"
     "run 5 1||the fuzzers failed"
     "run 5 1|--long|the fuzzers failed; not run: the long proofs"
