@@ -110,7 +110,7 @@ TEST_F(CardStoreTest, ACardWithoutAnActiveSkillGetsAnEmptySkillOrTheEntryOfId0) 
     EXPECT_FALSE(store.GetSkillInfo(1)) << "a skill without an entry";
     // An entry without an id reads as id 0, so it is the entry of a card without an active skill.
     configure(R"({"rc":0,"card":{"8_card":{"skid":"0"}},"upgrade_skill":{"0":{"upType":"up0","maxLevel":3}}})");
-    EXPECT_EQ(store.GetSkillInfo(8)->maxLevel, 3);
+    EXPECT_EQ(store.GetSkillInfo(8).value_or(SkillInfo{}).maxLevel, 3);
     for (const char* config : {R"({"rc":0,"card":{"8_card":{"skid":"0"}},"upgrade_skill":{}})",
                                R"({"rc":0,"card":{},"upgrade_skill":{"0":{"id":0}}})"}) {
         configure(config);

@@ -5,6 +5,7 @@
 #include "Arena/CashInLayer.h"
 #include "Cards/CGeneralLayer.h"
 #include "Cards/PackCard.h"
+#include "Data/CGameData.h"
 #include "Gacha/GachaGet.h"
 #include "Main/MainScene.h"
 
@@ -23,6 +24,10 @@ constexpr int kTutorialMaterial = 5;
 constexpr int kTeamPrompts = 3;
 constexpr double kEffect = 5;
 constexpr double kNewLogin = 6;
+/// More than a name in the field can hold.
+constexpr int kMostNameLetters = 12;
+/// The name field's limit on one insertion.
+constexpr std::size_t kMostBytesTyped = 6;
 
 void winABattle(Journey& journey) {
     DungeonRun run(journey);
@@ -65,9 +70,15 @@ void chooseKingdomAndName(Journey& journey, const std::string& nickname) {
     journey.drive().tap({200, 163});
     journey.wait(1);
     journey.drive().run("tap 300 540");
-    journey.drive().run("type " + nickname);
+    // The field comes with a name drawn at random, and takes at most six bytes at a time.
+    for (int letter = 0; letter < kMostNameLetters; ++letter)
+        journey.drive().run("backspace");
+    for (std::size_t at = 0; at < nickname.size(); at += kMostBytesTyped)
+        journey.drive().run("type " + nickname.substr(at, kMostBytesTyped));
     journey.drive().tap({320, 380});
     journey.wait(1);
+    ASSERT_TRUE(CGameData::Inst()->getUsrInfo());
+    EXPECT_EQ(CGameData::Inst()->getUsrInfo()->username, nickname);
 }
 
 void chooseKingdom(Journey& journey) {
