@@ -308,8 +308,7 @@ TEST_F(BeginSceneTest, WithTheRealmListStillMissingTheDialogsFoundServerAndBagLe
 
 struct BeginSceneRetryTest : BeginSceneTest, testing::WithParamInterface<RetryableFailure> {};
 
-INSTANTIATE_TEST_SUITE_P(Failures, BeginSceneRetryTest, testing::ValuesIn(kRetryableFailures),
-                         [](const auto& failure) { return std::string(failure.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, BeginSceneRetryTest, testing::ValuesIn(kRetryableFailures), retryableFailureName);
 
 TEST_P(BeginSceneRetryTest, TheDialogsButtonGetsTheGameGoingOnTheChosenRealm) {
     // A failure of the bag's download keeps the realm timer waiting: the list comes from an earlier start.

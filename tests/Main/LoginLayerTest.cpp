@@ -153,8 +153,7 @@ TEST_F(LoginLayerTest, APlatformThatStoresTheAccountItselfLogsInOnce) {
 
 struct LoginRetryTest : LoginLayerTest, testing::WithParamInterface<RetryableFailure> {};
 
-INSTANTIATE_TEST_SUITE_P(Failures, LoginRetryTest, testing::ValuesIn(kRetryableFailures),
-                         [](const auto& failure) { return std::string(failure.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, LoginRetryTest, testing::ValuesIn(kRetryableFailures), retryableFailureName);
 
 TEST_P(LoginRetryTest, TheDialogsButtonAsksTheChosenRealmForTheSession) {
     onSecondRealm();

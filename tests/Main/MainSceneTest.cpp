@@ -335,8 +335,7 @@ TEST_F(MainSceneTest, TheServersMessageShowsInADialogThatItsButtonCloses) {
 
 struct MainSceneRetryTest : MainSceneTest, testing::WithParamInterface<RetryableFailure> {};
 
-INSTANTIATE_TEST_SUITE_P(Failures, MainSceneRetryTest, testing::ValuesIn(kRetryableFailures),
-                         [](const auto& failure) { return std::string(failure.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, MainSceneRetryTest, testing::ValuesIn(kRetryableFailures), retryableFailureName);
 
 TEST_P(MainSceneRetryTest, TheDialogsButtonGoesOnWithTheLoginChainOnTheChosenRealm) {
     onSecondRealm();

@@ -7,6 +7,8 @@
 
 #include "engine/Geometry.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,6 +48,11 @@ extern const RetryableFailure kRetryableFailures[2];
 
 inline void PrintTo(const RetryableFailure& failure, std::ostream* out) {
     *out << failure.name;
+}
+
+/// Names each case of a suite over the failures after its failure.
+inline std::string retryableFailureName(const testing::TestParamInfo<RetryableFailure>& info) {
+    return info.param.name;
 }
 
 /// The game's scenes on an engine of their own, against a scripted server that stands for both servers.
